@@ -50,7 +50,7 @@ function(wux_deliverable name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/source)
   target_compile_definitions(${name} PRIVATE WUX_BUILDING_LIBRARY)
   target_link_libraries(${name} PRIVATE startup)
-  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
 endfunction()
 
 # wux_tests(folder DEPS ...): tests/<folder>/*.cpp as one GoogleTest executable.
