@@ -1,0 +1,72 @@
+#include "datastruct/DateUtil.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+namespace tavir_wux {
+
+namespace {
+
+struct MonthRow {
+  const char* name;
+  int number;
+};
+
+const MonthRow kMonths[12] = {
+    {"Jan", 1}, {"Feb", 2}, {"Mar", 3}, {"Apr", 4},  {"May", 5},  {"Jun", 6},
+    {"Jul", 7}, {"Aug", 8}, {"Sep", 9}, {"Oct", 10}, {"Nov", 11}, {"Dec", 12},
+};
+
+const int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Decimal value of the piece [from, from + count) of text, never reading past its end.
+int ReadPiece(const char* text, int from, int count) {
+  char piece[8] = {0};
+  int available = static_cast<int>(strnlen(text, from + count));
+  if (available <= from) {
+    return 0;
+  }
+  memcpy(piece, text + from, available - from);
+  return atoi(piece);
+}
+
+}  // namespace
+
+int MonthNameToNumber(const char* name) {
+  if (name == nullptr || strnlen(name, 3) < 3) {
+    return 0;
+  }
+  for (const MonthRow& row : kMonths) {
+    if (strncasecmp(name, row.name, 3) == 0) {
+      return row.number;
+    }
+  }
+  return 0;
+}
+
+bool IsLeapYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
+
+int DateToDays(const char* date) {
+  if (date == nullptr) {
+    date = "";
+  }
+  int year = ReadPiece(date, 0, 4);
+  int month = ReadPiece(date, 4, 2);
+  int day = ReadPiece(date, 6, 2);
+
+  int days = 0;
+  for (int y = 1980; y < year; ++y) {
+    days += IsLeapYear(y) ? 366 : 365;
+  }
+  for (int m = 1; m < month && m <= 12; ++m) {
+    days += kMonthDays[m - 1];
+    if (m == 2 && IsLeapYear(year)) {
+      days += 1;
+    }
+  }
+  return days + day;
+}
+
+}  // namespace tavir_wux

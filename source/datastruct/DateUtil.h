@@ -1,0 +1,18 @@
+// Any thread; no shared state. Month names and day numbers of YYYYMMDD date texts, as
+// the engine derives the communication phase of its topics from a trading day.
+#pragma once
+
+namespace tavir_wux {
+
+// 1 to 12 for a text whose first three characters name a month ("Jan".."Dec", any
+// letter case); 0 otherwise. Reads at most three characters.
+int MonthNameToNumber(const char* name);
+
+bool IsLeapYear(int year);
+
+// Day number of a YYYYMMDD text, 1 January 1980 being day 1. Each of the three pieces is
+// read as a decimal number (leading blanks, optional sign, digits); a piece cut short by
+// the end of the text reads only what is there, and a missing piece counts as 0.
+int DateToDays(const char* date);
+
+}  // namespace tavir_wux
