@@ -79,6 +79,8 @@ class CEventMonitor : public CMonitorIndex {
       __attribute__((format(printf, 3, 4)));
 
   const std::vector<std::string>& GetLevelNames() const { return m_LevelNames; }
+  // The three texts given to the constructor (not copied).
+  const char* GetText(int index) const { return index == 0 ? m_pText1 : index == 1 ? m_pText2 : m_pText3; }
 
  private:
   const char* m_pText1;  // not owned
