@@ -1,0 +1,119 @@
+#include "platform/Socket.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+using namespace tavir_wux::platform;
+
+namespace {
+
+// A connected loopback TCP pair; both ends blocking.
+struct TcpPair {
+  int a = kNoSocket;
+  int b = kNoSocket;
+  TcpPair() {
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener, 1);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    a = socket(AF_INET, SOCK_STREAM, 0);
+    connect(a, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    b = accept(listener, nullptr, nullptr);
+    close(listener);
+  }
+  ~TcpPair() {
+    CloseSocket(a);
+    CloseSocket(b);
+  }
+};
+
+// A loopback port on which nobody listens.
+uint16_t ClosedPort() {
+  int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+  close(s);
+  return ntohs(address.sin_port);
+}
+
+}  // namespace
+
+TEST(Socket, SendToAClosedPeerFailsWithoutSignal) {
+  // This test thread does not block SIGPIPE: a plain send would end the process.
+  TcpPair pair;
+  ASSERT_GE(pair.b, 0);
+  close(pair.b);
+  pair.b = kNoSocket;
+  char byte = 0;
+  int result = 0;
+  for (int i = 0; i < 100 && result >= 0; ++i) {
+    // The first send may still be accepted; the one after the peer's reset fails.
+    result = SendNoSignal(pair.a, &byte, 1);
+    if (result >= 0) WaitSocket(pair.a, kSocketReadable, 1000);
+  }
+  EXPECT_EQ(result, -1);
+  EXPECT_TRUE(SocketError() == EPIPE || SocketError() == ECONNRESET) << SocketError();
+}
+
+TEST(Socket, WaitReportsTheKindsThatAreReady) {
+  TcpPair pair;
+  ASSERT_GE(pair.b, 0);
+  EXPECT_EQ(WaitSocket(pair.b, kSocketReadable, 0), 0);
+  EXPECT_EQ(WaitSocket(pair.b, kSocketReadable | kSocketWritable, 0), kSocketWritable);
+  ASSERT_EQ(SendNoSignal(pair.a, "x", 1), 1);
+  EXPECT_EQ(WaitSocket(pair.b, kSocketReadable, 5000), kSocketReadable);
+  shutdown(pair.a, SHUT_WR);
+  char buffer[4];
+  ASSERT_EQ(recv(pair.b, buffer, sizeof buffer, 0), 1);
+  // An orderly close by the peer reads as readable (the read then returns 0).
+  EXPECT_EQ(WaitSocket(pair.b, kSocketReadable, 5000), kSocketReadable);
+  EXPECT_EQ(recv(pair.b, buffer, sizeof buffer, 0), 0);
+  EXPECT_EQ(WaitSocket(-5, kSocketReadable, 0), 0) << "a negative descriptor is ignored by poll";
+}
+
+TEST(Socket, WaitOnAClosedDescriptorFails) {
+  int s = socket(AF_INET, SOCK_STREAM, 0);
+  close(s);
+  EXPECT_EQ(WaitSocket(s, kSocketReadable, 1000), -1);
+  EXPECT_EQ(SocketError(), EBADF);
+}
+
+TEST(Socket, NonBlockingConnectReportsItsFailureThroughThePendingError) {
+  int s = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_TRUE(SetNonBlocking(s));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(ClosedPort());
+  int result = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  if (result != 0 && errno == EINPROGRESS) {
+    EXPECT_NE(WaitSocket(s, kSocketWritable, 5000), 0);
+    EXPECT_EQ(PendingSocketError(s), ECONNREFUSED);
+  } else {
+    EXPECT_EQ(errno, ECONNREFUSED);
+  }
+  CloseSocket(s);
+}
+
+TEST(Socket, NonBlockingReadReturnsAtOnce) {
+  TcpPair pair;
+  ASSERT_TRUE(SetNonBlocking(pair.b));
+  char byte;
+  EXPECT_EQ(recv(pair.b, &byte, 1, 0), -1);
+  EXPECT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK);
+  EXPECT_FALSE(SetNonBlocking(-1));
+  CloseSocket(kNoSocket);  // ignored
+}
