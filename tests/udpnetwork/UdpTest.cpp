@@ -1,0 +1,239 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "event/EventMonitor.h"
+#include "network/Channel.h"
+#include "network/ServiceName.h"
+#include "support/ChildProcess.h"
+#include "udpnetwork/UdpChannel.h"
+#include "udpnetwork/UdpClient.h"
+#include "udpnetwork/UdpNetworkFactory.h"
+#include "udpnetwork/UdpServer.h"
+
+using namespace tavir_wux;
+
+namespace {
+
+int BoundUdpSocket(int port, bool reuse) {
+  int s = socket(AF_INET, SOCK_DGRAM, 0);
+  int on = 1;
+  if (reuse) setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    close(s);
+    return -1;
+  }
+  return s;
+}
+
+int LocalPort(int socket) {
+  sockaddr_in a{};
+  socklen_t length = sizeof a;
+  getsockname(socket, reinterpret_cast<sockaddr*>(&a), &length);
+  return ntohs(a.sin_port);
+}
+
+// A port P such that P and P + 1 are both free for UDP just now.
+int FreePortPair() {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    int first = BoundUdpSocket(0, false);
+    int port = LocalPort(first);
+    int second = port < 65535 ? BoundUdpSocket(port + 1, false) : -1;
+    close(first);
+    if (second >= 0) {
+      close(second);
+      return port;
+    }
+  }
+  return -1;
+}
+
+void SendFrom(int socket, int port, const std::string& data) {
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  to.sin_port = htons(static_cast<uint16_t>(port));
+  ASSERT_EQ(sendto(socket, data.data(), data.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to),
+            static_cast<ssize_t>(data.size()));
+}
+
+// The next read that gives something other than "nothing now", waiting for input first.
+int ReadReady(CChannel* channel, char* buffer, int size) {
+  pollfd entry = {channel->GetId(), POLLIN, 0};
+  if (poll(&entry, 1, 5000) != 1) return 0;
+  return channel->Read(size, buffer);
+}
+
+std::string Location(int port) { return "udp://127.0.0.1:" + std::to_string(port); }
+
+class UdpPair : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    port = FreePortPair();
+    ASSERT_GT(port, 0);
+    name.reset(new CServiceName(Location(port).c_str()));
+    server.reset(new CUdpServer(name.get()));
+    serverChannel.reset(server->Accept());
+    clientChannel.reset(CUdpClient().Connect(name.get()));
+    ASSERT_TRUE(serverChannel && clientChannel);
+  }
+
+  int port = 0;
+  std::unique_ptr<CServiceName> name;
+  std::unique_ptr<CUdpServer> server;
+  std::unique_ptr<CChannel> serverChannel;
+  std::unique_ptr<CChannel> clientChannel;
+};
+
+}  // namespace
+
+TEST_F(UdpPair, ServerAndClientUseAdjacentPorts) {
+  EXPECT_EQ(LocalPort(serverChannel->GetId()), port);
+  EXPECT_EQ(LocalPort(clientChannel->GetId()), port + 1);
+  for (CChannel* c : {serverChannel.get(), clientChannel.get()}) {
+    EXPECT_EQ(c->GetType(), CHANNEL_DATAGRAM);
+    EXPECT_NE(fcntl(c->GetId(), F_GETFL) & O_NONBLOCK, 0);
+    EXPECT_STREQ(c->GetLocalName(), "");
+  }
+}
+
+TEST_F(UdpPair, DatagramsTravelBothWaysAndNameTheirSender) {
+  // No sender yet.
+  EXPECT_STREQ(serverChannel->GetRemoteName(), "0.0.0.0");
+  EXPECT_EQ(serverChannel->GetRemotePort(), 0);
+  EXPECT_EQ(serverChannel->GetRemoteIp(), 0u);
+  char buffer[256];
+  EXPECT_EQ(serverChannel->Read(sizeof buffer, buffer), 0);
+
+  ASSERT_EQ(clientChannel->Write(5, "hello"), 5);
+  ASSERT_EQ(ReadReady(serverChannel.get(), buffer, sizeof buffer), 5);
+  EXPECT_EQ(std::string(buffer, 5), "hello");
+  EXPECT_STREQ(serverChannel->GetRemoteName(), "127.0.0.1");
+  EXPECT_EQ(serverChannel->GetRemotePort(), port + 1);
+  EXPECT_EQ(serverChannel->GetRemoteIp(), htonl(INADDR_LOOPBACK));
+
+  ASSERT_EQ(serverChannel->Write(4, "back"), 4);
+  ASSERT_EQ(ReadReady(clientChannel.get(), buffer, sizeof buffer), 4);
+  EXPECT_EQ(std::string(buffer, 4), "back");
+  EXPECT_EQ(clientChannel->GetRemotePort(), port);
+}
+
+TEST_F(UdpPair, AnySenderIsReadAndBecomesTheRemote) {
+  int stranger = BoundUdpSocket(0, false);
+  SendFrom(stranger, port, "from elsewhere");
+  char buffer[256];
+  ASSERT_EQ(ReadReady(serverChannel.get(), buffer, sizeof buffer), 14);
+  EXPECT_EQ(serverChannel->GetRemotePort(), LocalPort(stranger));
+  close(stranger);
+}
+
+TEST_F(UdpPair, EmptyAndOversizeDatagramsAreDroppedAndTheChannelKeepsReceiving) {
+  int stranger = BoundUdpSocket(0, false);
+  SendFrom(stranger, port, "");
+  SendFrom(stranger, port, std::string(200, 'x'));
+  SendFrom(stranger, port, "fits");
+  char buffer[64];
+  std::string got;
+  for (int i = 0; i < 3 && got.empty(); ++i) {
+    int n = ReadReady(serverChannel.get(), buffer, sizeof buffer);
+    ASSERT_GE(n, 0) << "a stray datagram ended the channel";
+    got.assign(buffer, static_cast<size_t>(n));
+  }
+  EXPECT_EQ(got, "fits");
+  EXPECT_TRUE(serverChannel->IsConnected());
+  close(stranger);
+}
+
+TEST_F(UdpPair, WritingNothingFails) { EXPECT_EQ(clientChannel->Write(0, ""), -1); }
+
+TEST_F(UdpPair, ServerHandsOutOneChannelAndWatchesNothing) {
+  EXPECT_EQ(server->Accept(), nullptr);
+  EXPECT_EQ(server->GetId(), -1);
+  CServiceName again(Location(port).c_str());
+  CUdpServer fresh(&again);
+  EXPECT_EQ(fresh.GetId(), -1);
+}
+
+TEST_F(UdpPair, ClientsOfOneLocationShareTheirPort) {
+  std::unique_ptr<CChannel> second(CUdpClient().Connect(name.get()));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(LocalPort(second->GetId()), port + 1);
+}
+
+TEST(UdpClient, HighestPortWrapsToAnyPort) {
+  CServiceName name("udp://127.0.0.1:65535");
+  std::unique_ptr<CChannel> channel(CUdpClient().Connect(&name));
+  ASSERT_NE(channel, nullptr);
+  EXPECT_NE(LocalPort(channel->GetId()), 0);
+}
+
+TEST(UdpNetworkFactory, ServesUdpOnly) {
+  int port = FreePortPair();
+  CNetworkFactory::ResetChain();
+  CNetworkFactory::Register(CUdpNetworkFactory::GetInstance());
+  CServiceName name(Location(port).c_str());
+  std::unique_ptr<CServerBase> server(CNetworkFactory::GetInstance()->CreateServer(&name));
+  ASSERT_NE(server, nullptr);
+  std::unique_ptr<CChannel> client(CNetworkFactory::GetInstance()->Connect(&name));
+  EXPECT_NE(client, nullptr);
+  wuxtest::ChildResult r = wuxtest::RunInChild([] {
+    CServiceName tcp("tcp://127.0.0.1:1");
+    CNetworkFactory::GetInstance()->CreateClient(&tcp);
+  });
+  EXPECT_NE(r.out.find("RuntimeError:Unknown channel in CServiceName"), std::string::npos) << r.out;
+  CNetworkFactory::ResetChain();
+}
+
+TEST(UdpFatal, PortHeldWithoutReuseStopsTheProcess) {
+  int port = FreePortPair();
+  // Sockets bound without address reuse keep both ports of the location.
+  int held = BoundUdpSocket(port, false);
+  int heldNext = BoundUdpSocket(port + 1, false);
+  ASSERT_TRUE(held >= 0 && heldNext >= 0);
+  const std::string location = Location(port);
+  struct Case {
+    std::function<void(CServiceName*)> body;
+    const char* file;
+  };
+  const Case cases[] = {
+      {[](CServiceName* n) { CUdpServer server(n); }, " of file source/udpnetwork/UdpServer"},
+      {[](CServiceName* n) { CUdpClient().Connect(n); }, " of file source/udpnetwork/UdpClient"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    wuxtest::ChildResult r = wuxtest::RunInChild([&] {
+      struct StderrSink : CEventSink {
+        StderrSink() : CEventSink("child", 0) {}
+        int Deliver(const char*, int, const char*, int, const char* text, bool) override {
+          fprintf(stderr, "%s\n", text);
+          return 0;
+        }
+      };
+      g_ReportSink = new StderrSink();
+      g_ReportSinkLevel = LOG_DEBUG;
+      CServiceName name(location.c_str());
+      c.body(&name);
+      printf("not stopped\n");
+    });
+    EXPECT_TRUE(r.exited);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("ChannelError 1 udp bind fail in line ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
+  }
+  close(held);
+  close(heldNext);
+}
