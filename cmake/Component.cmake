@@ -50,6 +50,12 @@ function(wux_deliverable name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/source)
   target_compile_definitions(${name} PRIVATE WUX_BUILDING_LIBRARY)
   target_link_libraries(${name} PRIVATE startup)
+  # Nothing in a library references the terminal-information interface or the key-file
+  # functions, yet every library exports them: their archives are linked whole. crypt
+  # brings deepsupervise into the group (naming both would put it there twice).
+  target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,crypt>")
+  set_target_properties(${name} PROPERTIES LINK_LIBRARY_OVERRIDE_deepsupervise WHOLE_ARCHIVE
+                                           LINK_LIBRARY_OVERRIDE_crypt WHOLE_ARCHIVE)
   target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
 endfunction()
 
