@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstddef>
 #include <cstring>
@@ -164,9 +165,8 @@ TEST(FieldDescribe, ShorterBodyFillsOnlyTheMembersItHolds) {
   for (const Case& c : cases) {
     // The body sits at the end of an exact-size block: a read past it is caught by the
     // address sanitizer.
-    std::vector<char> body(wire.begin(), wire.begin() + c.length);
     char* exact = new char[c.length];
-    memcpy(exact, body.data(), c.length);
+    std::copy(wire.begin(), wire.begin() + c.length, exact);
     TSample s = FilledSample();  // values from before must not survive
     g_SampleDescribe.StreamToStructPartial(&s, exact, false, c.length);
     delete[] exact;
