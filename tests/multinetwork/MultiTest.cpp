@@ -1,0 +1,414 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "event/EventMonitor.h"
+#include "multinetwork/MultiChannel.h"
+#include "multinetwork/MultiClient.h"
+#include "multinetwork/MultiCommon.h"
+#include "multinetwork/MultiNetworkFactory.h"
+#include "multinetwork/MultiServer.h"
+#include "network/ServiceName.h"
+#include "platform/NetworkInterfaces.h"
+#include "support/ChildProcess.h"
+
+using namespace tavir_wux;
+
+namespace {
+
+int LocalPort(int socket) {
+  sockaddr_storage a{};
+  socklen_t length = sizeof a;
+  getsockname(socket, reinterpret_cast<sockaddr*>(&a), &length);
+  return a.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&a)->sin6_port)
+                                 : ntohs(reinterpret_cast<sockaddr_in*>(&a)->sin_port);
+}
+
+int BoundUdpSocket(int port) {
+  int s = socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    close(s);
+    return -1;
+  }
+  return s;
+}
+
+// A port P such that P and P + 1 are both free for UDP just now.
+int FreePortPair() {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    int first = BoundUdpSocket(0);
+    int port = LocalPort(first);
+    int second = port < 65535 ? BoundUdpSocket(port + 1) : -1;
+    close(first);
+    if (second >= 0) {
+      close(second);
+      return port;
+    }
+  }
+  return -1;
+}
+
+// A group of its own for each test process, so parallel runs do not hear each other.
+std::string Group(int n) {
+  unsigned pid = static_cast<unsigned>(getpid());
+  return "239.255." + std::to_string((pid >> 8) & 0xff) + "." + std::to_string((pid + static_cast<unsigned>(n)) & 0xff);
+}
+
+bool WaitReadable(int socket) {
+  pollfd entry = {socket, POLLIN, 0};
+  return poll(&entry, 1, 5000) == 1;
+}
+
+// Whether this machine lets a datagram sent to a group on the loopback interface reach a
+// member on the same interface. The channels' set-up stops the process when it cannot
+// join, so the real pair is tried only after this.
+bool LoopbackMulticastWorks() {
+  static int works = -1;
+  if (works >= 0) return works == 1;
+  works = 0;
+  std::string group = Group(200);
+  int member = BoundUdpSocket(0);
+  int sender = socket(AF_INET, SOCK_DGRAM, 0);
+  ip_mreq membership{};
+  membership.imr_multiaddr.s_addr = inet_addr(group.c_str());
+  membership.imr_interface.s_addr = htonl(INADDR_LOOPBACK);
+  in_addr loopback;
+  loopback.s_addr = htonl(INADDR_LOOPBACK);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_addr = membership.imr_multiaddr;
+  to.sin_port = htons(static_cast<uint16_t>(LocalPort(member)));
+  if (setsockopt(member, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) == 0 &&
+      setsockopt(sender, IPPROTO_IP, IP_MULTICAST_IF, &loopback, sizeof loopback) == 0 &&
+      sendto(sender, "probe", 5, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) == 5 && WaitReadable(member)) {
+    works = 1;
+  }
+  close(member);
+  close(sender);
+  return works == 1;
+}
+
+#define REQUIRE_LOOPBACK_MULTICAST()                                                          \
+  if (!LoopbackMulticastWorks()) {                                                            \
+    GTEST_SKIP() << "this kernel does not carry IPv4 multicast on the loopback interface"; \
+  }
+
+bool HasIPv6Loopback() {
+  std::vector<platform::InterfaceAddress> addresses;
+  platform::GetInterfaceAddresses(AF_INET6, &addresses);
+  for (const platform::InterfaceAddress& a : addresses) {
+    if (a.address == "::1") return true;
+  }
+  return false;
+}
+
+// In a child: every report goes to standard error, so fatal forms that print nothing can
+// be told apart.
+void ReportToStderr() {
+  struct StderrSink : CEventSink {
+    StderrSink() : CEventSink("child", 0) {}
+    int Deliver(const char*, int, const char*, int, const char* text, bool) override {
+      fprintf(stderr, "%s\n", text);
+      return 0;
+    }
+  };
+  g_ReportSink = new StderrSink();
+  g_ReportSinkLevel = LOG_DEBUG;
+}
+
+int ReadReady(CChannel* channel, char* buffer, int size) {
+  if (!WaitReadable(channel->GetId())) return 0;
+  return channel->Read(size, buffer);
+}
+
+std::string Location(const std::string& host, int port) { return "multi://" + host + ":" + std::to_string(port); }
+
+}  // namespace
+
+TEST(MultiCommon, LocalIPv4AddressIsChosenByTextPrefix) {
+  std::vector<platform::InterfaceAddress> addresses;
+  ASSERT_TRUE(platform::GetInterfaceAddresses(AF_INET, &addresses));
+  ASSERT_FALSE(addresses.empty());
+  // The first address that begins with the text, in the list's order.
+  auto firstBeginningWith = [&](const std::string& prefix) -> std::string {
+    for (const auto& a : addresses) {
+      if (a.address.compare(0, prefix.size(), prefix) == 0) return a.address;
+    }
+    return "";
+  };
+  const char* prefixes[] = {"127.0.0.1", "127.0", "12", "1", "", "203.0.113.250"};
+  for (const char* prefix : prefixes) {
+    SCOPED_TRACE(prefix);
+    char out[50];
+    const char* chosen = GetLocalHostIp(prefix, out, sizeof out);
+    std::string expected = firstBeginningWith(prefix);
+    if (expected.empty()) {
+      EXPECT_EQ(chosen, nullptr);
+    } else {
+      ASSERT_EQ(chosen, out);
+      EXPECT_EQ(std::string(out), expected);
+    }
+  }
+  // Loopback comes last, so an empty prefix names a real interface where there is one.
+  char out[50];
+  EXPECT_EQ(std::string(GetLocalHostIp("", out, sizeof out)), addresses.front().address);
+  EXPECT_TRUE(!addresses.front().loopback || addresses.size() == 1 || addresses.back().loopback);
+}
+
+TEST(MultiCommon, AddressTextIsBoundedByItsPlace) {
+  char out[8];
+  memset(out, '#', sizeof out);
+  // "127.0.0.1" does not fit in 4 bytes: the cut text is compared and does not match.
+  EXPECT_EQ(GetLocalHostIp("127.0.0.1", out, 4), nullptr);
+  EXPECT_EQ(out[3], '\0');
+  EXPECT_EQ(out[4], '#');
+}
+
+TEST(MultiCommon, IPv6InterfaceIsChosenByItsFirstAddress) {
+  if (!HasIPv6Loopback()) GTEST_SKIP() << "no IPv6 loopback address on this machine";
+  char out[50];
+  int index = -1;
+  ASSERT_NE(GetIpv6InterfaceIndex("::1", out, sizeof out, &index), nullptr);
+  EXPECT_STREQ(out, "::1");
+  EXPECT_EQ(index, static_cast<int>(if_nametoindex("lo")));
+  index = -1;
+  EXPECT_EQ(GetIpv6InterfaceIndex("2001:db8:ffff::", out, sizeof out, &index), nullptr);
+  EXPECT_EQ(index, -1);
+}
+
+TEST(MultiCommon, HostPartSplitsAtTheFirstAt) {
+  struct Case {
+    const char* host;
+    const char* prefix;
+    const char* group;  // null: no '@'
+  };
+  const Case cases[] = {
+      {"10.1.1@239.1.2.3", "10.1.1", "239.1.2.3"},
+      {"@239.1.2.3", "", "239.1.2.3"},
+      {"a@b@c", "a", "b@c"},
+      {"::1@ff02::1", "::1", "ff02::1"},
+      {"239.1.2.3", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.host);
+    std::string copy;
+    const char* group = SplitMulticastHost(c.host, &copy);
+    if (c.group == nullptr) {
+      EXPECT_EQ(group, nullptr);
+    } else {
+      ASSERT_NE(group, nullptr);
+      EXPECT_STREQ(copy.c_str(), c.prefix);
+      EXPECT_STREQ(group, c.group);
+    }
+  }
+}
+
+TEST(MultiChannel, AddressTextsAreCutToTheirPlaces) {
+  int s = socket(AF_INET, SOCK_DGRAM, 0);
+  CMultiChannel channel(s, "127.0.0.1", 5000);
+  channel.SetAddressTexts("239.1.2.3");
+  EXPECT_STREQ(channel.GetRemoteName(), "239.1.2.3:5000");
+  const std::string longGroup(300, 'g');
+  channel.SetAddressTexts(longGroup.c_str());
+  EXPECT_EQ(std::string(channel.GetRemoteName()), longGroup.substr(0, 99));
+  EXPECT_EQ(channel.GetRemotePort(), 0);
+  EXPECT_EQ(channel.GetRemoteIp(), 0u);
+  EXPECT_EQ(channel.GetType(), CHANNEL_DATAGRAM);
+  int size = 0;
+  socklen_t length = sizeof size;
+  getsockopt(s, SOL_SOCKET, SO_RCVBUF, &size, &length);
+  EXPECT_GT(size, 0);
+}
+
+class MulticastPair : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIRE_LOOPBACK_MULTICAST();
+    port = FreePortPair();
+    ASSERT_GT(port, 0);
+    group = Group(1);
+    name.reset(new CServiceName(Location("127.0.0.1@" + group, port).c_str()));
+    server.reset(new CMultiServer(name.get()));
+    serverChannel.reset(server->Accept());
+    clientChannel.reset(CMultiClient().Connect(name.get()));
+    ASSERT_TRUE(serverChannel && clientChannel);
+  }
+
+  int port = 0;
+  std::string group;
+  std::unique_ptr<CServiceName> name;
+  std::unique_ptr<CMultiServer> server;
+  std::unique_ptr<CChannel> serverChannel;
+  std::unique_ptr<CChannel> clientChannel;
+};
+
+TEST_F(MulticastPair, ClientSendsToTheGroupPortAndServerToTheNext) {
+  EXPECT_EQ(LocalPort(serverChannel->GetId()), port);
+  EXPECT_EQ(LocalPort(clientChannel->GetId()), port + 1);
+  EXPECT_EQ(std::string(serverChannel->GetRemoteName()), group + ":" + std::to_string(port + 1));
+  EXPECT_EQ(std::string(clientChannel->GetRemoteName()), group + ":" + std::to_string(port));
+
+  char buffer[256];
+  EXPECT_EQ(serverChannel->Read(sizeof buffer, buffer), 0);
+  ASSERT_EQ(clientChannel->Write(11, "market data"), 11);
+  ASSERT_EQ(ReadReady(serverChannel.get(), buffer, sizeof buffer), 11);
+  EXPECT_EQ(std::string(buffer, 11), "market data");
+
+  ASSERT_EQ(serverChannel->Write(4, "back"), 4);
+  ASSERT_EQ(ReadReady(clientChannel.get(), buffer, sizeof buffer), 4);
+  EXPECT_EQ(std::string(buffer, 4), "back");
+}
+
+TEST_F(MulticastPair, ServerHandsOutOneChannelAndWatchesNothing) {
+  EXPECT_EQ(server->Accept(), nullptr);
+  EXPECT_EQ(server->GetId(), -1);
+}
+
+TEST_F(MulticastPair, EmptyAndOversizeDatagramsAreDroppedAndMarketDataGoesOn) {
+  clientChannel->Write(0, "");
+  const std::string big(300, 'x');
+  ASSERT_EQ(clientChannel->Write(static_cast<int>(big.size()), big.data()), 300);
+  ASSERT_EQ(clientChannel->Write(4, "tick"), 4);
+  char buffer[64];
+  std::string got;
+  for (int i = 0; i < 3 && got.empty(); ++i) {
+    int n = ReadReady(serverChannel.get(), buffer, sizeof buffer);
+    ASSERT_GE(n, 0) << "a stray datagram ended the channel";
+    got.assign(buffer, static_cast<size_t>(n));
+  }
+  EXPECT_EQ(got, "tick");
+  EXPECT_TRUE(serverChannel->IsConnected());
+}
+
+TEST_F(MulticastPair, ReceiverHearsOnlyTheGroupItJoined) {
+  // A second location on the same port with another group.
+  const std::string otherGroup = Group(2);
+  CServiceName otherName(Location("127.0.0.1@" + otherGroup, port).c_str());
+  std::unique_ptr<CChannel> otherClient(CMultiClient().Connect(&otherName));
+  ASSERT_NE(otherClient, nullptr);
+  ASSERT_EQ(otherClient->Write(5, "other"), 5);
+  ASSERT_EQ(clientChannel->Write(4, "ours"), 4);
+  char buffer[64];
+  int n = ReadReady(serverChannel.get(), buffer, sizeof buffer);
+  ASSERT_EQ(n, 4);
+  EXPECT_EQ(std::string(buffer, 4), "ours");
+}
+
+TEST(MulticastSetUp, PrintsItsProgressLines) {
+  REQUIRE_LOOPBACK_MULTICAST();
+  int port = FreePortPair();
+  const std::string group = Group(3);
+  const std::string location = Location("127.0.0.1@" + group, port);
+  wuxtest::ChildResult r = wuxtest::RunInChild([&] {
+    CServiceName name(location.c_str());
+    CMultiServer server(&name);
+    delete server.Accept();
+    delete CMultiClient().Connect(&name);
+  });
+  EXPECT_TRUE(r.exited);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "pLocation 127.0.0.1@" + group + "\nbind to multiaddr:" + group + "\npLocation 127.0.0.1@" + group +
+                       "\nlocal ip address:127.0.0.1\nbind to multiaddr:" + group + "\n");
+}
+
+TEST(MulticastSetUp, HighestGroupPortWrapsToZero) {
+  REQUIRE_LOOPBACK_MULTICAST();
+  const std::string group = Group(4);
+  CServiceName name(Location("127.0.0.1@" + group, 65535).c_str());
+  std::unique_ptr<CChannel> client(CMultiClient().Connect(&name));
+  ASSERT_NE(client, nullptr);
+  EXPECT_NE(LocalPort(client->GetId()), 0);
+  int heldHighest = BoundUdpSocket(65535);
+  if (heldHighest < 0) return;  // someone else holds 65535; the server side cannot be tried
+  close(heldHighest);
+  CMultiServer server(&name);
+  std::unique_ptr<CChannel> channel(server.Accept());
+  EXPECT_EQ(std::string(channel->GetRemoteName()), group + ":0");
+}
+
+TEST(MulticastNetworkFactory, ServesMulti) {
+  REQUIRE_LOOPBACK_MULTICAST();
+  int port = FreePortPair();
+  CNetworkFactory::ResetChain();
+  CNetworkFactory::Register(CMultiNetworkFactory::GetInstance());
+  CServiceName name(Location("127.0.0.1@" + Group(5), port).c_str());
+  std::unique_ptr<CServerBase> server(CNetworkFactory::GetInstance()->CreateServer(&name));
+  ASSERT_NE(server, nullptr);
+  std::unique_ptr<CChannel> channel(server->Accept());
+  EXPECT_NE(channel, nullptr);
+  std::unique_ptr<CChannel> client(CNetworkFactory::GetInstance()->Connect(&name));
+  EXPECT_NE(client, nullptr);
+  CNetworkFactory::ResetChain();
+}
+
+TEST(MulticastFatal, SetUpFailuresStopTheProcess) {
+  int port = FreePortPair();
+  const std::string longPrefix(300, '1');
+  struct Case {
+    std::string host;
+    bool ipv6;
+    bool client;
+    std::string printed;   // standard output, exactly
+    std::string reported;  // beginning of the fatal report
+    const char* file;
+  };
+  std::vector<Case> cases = {
+      {"239.1.2.3", false, true, "pLocation 239.1.2.3\n", "ChannelError 1 parse hostip failed in line ",
+       "MultiClient"},
+      {"239.1.2.3", false, false, "pLocation 239.1.2.3\n", "ChannelError 1 parse hostip failed in line ",
+       "MultiServer"},
+      {"203.0.113.250@239.1.2.3", false, true, "pLocation 203.0.113.250@239.1.2.3\nRuntimeError:get hostip failed",
+       "RuntimeError 1 get hostip failed in line ", "MultiClient"},
+      {"203.0.113.250@239.1.2.3", false, false, "pLocation 203.0.113.250@239.1.2.3\n",
+       "ChannelError 1 get hostip failed in line ", "MultiServer"},
+      // An interface text far longer than any address place ends cleanly.
+      {longPrefix + "@239.1.2.3", false, true, "pLocation " + longPrefix + "@239.1.2.3\nRuntimeError:get hostip failed",
+       "RuntimeError 1 get hostip failed in line ", "MultiClient"},
+  };
+  if (HasIPv6Loopback()) {
+    const int lo = static_cast<int>(if_nametoindex("lo"));
+    const std::string chosen = "pLocation ::1@nonsense\nipv6:::1 index:" + std::to_string(lo) + "\n";
+    cases.push_back({"::1@nonsense", true, true, chosen + "local ipv6 address:::1\n",
+                     "ChannelError 1 rong multicast IP address in line ", "MultiClient"});
+    cases.push_back({"::1@nonsense", true, false, chosen, "ChannelError 1 rong multicast IP address in line ",
+                     "MultiServer"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.host + (c.client ? " client" : " server"));
+    const std::string location = Location(c.host, port);
+    wuxtest::ChildResult r = wuxtest::RunInChild([&] {
+      ReportToStderr();
+      CServiceName name(location.c_str());
+      ASSERT_EQ(name.IsIPv6(), c.ipv6);
+      if (c.client) {
+        CMultiClient().Connect(&name);
+      } else {
+        CMultiServer server(&name);
+      }
+      printf("not stopped\n");
+    });
+    EXPECT_TRUE(r.exited);
+    EXPECT_NE(r.status, 0);
+    if (c.printed.find("RuntimeError:") != std::string::npos) {
+      EXPECT_EQ(r.out.rfind(c.printed, 0), 0u) << r.out;
+    } else {
+      EXPECT_EQ(r.out, c.printed);
+    }
+    EXPECT_EQ(r.err.rfind(c.reported, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(std::string(" of file source/multinetwork/") + c.file), std::string::npos) << r.err;
+  }
+}
