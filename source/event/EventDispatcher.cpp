@@ -66,16 +66,19 @@ bool CEventDispatcher::OnDispatcherThread() const {
 void CEventDispatcher::AssertLoopOwner() const { assert(OnDispatcherThread() || !m_bInLoop.load()); }
 
 void CEventDispatcher::Run() {
+  bool stoppedEarly;
   {
     CLockGuard guard(&m_Lock);
     // Stop sets m_bStopping before it takes the lock, so a stop that came before this
     // point is seen here, and one that comes later finds the run flag set.
-    if (m_bStopping.load()) {
-      return;
-    }
-    m_bRun.store(true);
+    stoppedEarly = m_bStopping.load();
+    m_bRun.store(!stoppedEarly);
   }
   m_bInLoop.store(true);
+  if (stoppedEarly) {
+    // As after a stop event: what was queued before the stop is still handled.
+    DrainQueue();
+  }
   while (m_bRun.load()) {
     Pass();
   }

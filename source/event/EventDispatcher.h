@@ -39,8 +39,8 @@ class CEventDispatcher : public CThread {
   // Frees the timer requests still queued.
   ~CEventDispatcher() override;
 
-  // The loop: passes until the stop event is taken; returns at once when a stop was
-  // requested before the loop began.
+  // The loop: passes until the stop event is taken. A stop requested before the loop
+  // began ends it at once, after the queue has been drained once.
   void Run() override;
   // The dispatcher's own events; on another thread than the dispatcher's returns 0 and
   // does nothing. Ids it does not handle are answered 0.
