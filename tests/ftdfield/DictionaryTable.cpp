@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <new>
-#include <regex>
 #include <sstream>
 
 #include "ftdfield/FTDCPackageDefineMap.h"
@@ -41,6 +40,75 @@ void LayOut(TableField& field) {
   field.laidOutWireSize = wire;
 }
 
+// "0x3001" -> 0x3001; -1 when the text is not hexadecimal.
+long Hex(const std::string& text) {
+  if (text.size() < 3 || text.compare(0, 2, "0x") != 0) {
+    return -1;
+  }
+  char* end = nullptr;
+  long value = strtol(text.c_str() + 2, &end, 16);
+  return *end == '\0' ? value : -1;
+}
+
+bool ReadField(const std::string& line, TableField& f) {
+  // <field|legacy> <name> <id> "<description>" struct <n> wire <n> [typename <text>] [# ...]
+  size_t open = line.find('"');
+  size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+  if (close == std::string::npos) {
+    return false;
+  }
+  std::istringstream head(line.substr(0, open));
+  std::istringstream tail(line.substr(close + 1));
+  std::string kind, id, structWord, wireWord, word;
+  head >> kind >> f.name >> id;
+  tail >> structWord >> f.structSize >> wireWord >> f.wireSize;
+  f.legacy = kind == "legacy";
+  f.fieldId = static_cast<unsigned>(Hex(id));
+  f.description = line.substr(open + 1, close - open - 1);
+  f.typeName = f.name;
+  if (tail >> word && word == "typename") {
+    tail >> f.typeName;
+  }
+  return !tail.bad() && Hex(id) >= 0 && structWord == "struct" && wireWord == "wire";
+}
+
+bool ReadMember(const std::string& line, TableMember& m) {
+  // <name> <char|char[n]|int32|double> [= <default>]
+  std::istringstream in(line);
+  std::string kind, equals;
+  if (!(in >> m.name >> kind)) {
+    return false;
+  }
+  m.isText = kind.compare(0, 5, "char[") == 0 && kind.back() == ']';
+  if (m.isText) {
+    m.kind = Kind::Char;
+    m.width = atoi(kind.c_str() + 5);
+  } else if (kind == "char" || kind == "int32" || kind == "double") {
+    m.kind = kind == "char" ? Kind::Char : kind == "int32" ? Kind::Int32 : Kind::Double;
+    m.width = kind == "char" ? 1 : kind == "int32" ? 4 : 8;
+  } else {
+    return false;
+  }
+  m.hasDefault = static_cast<bool>(in >> equals >> m.defaultValue) && equals == "=";
+  return m.width > 0;
+}
+
+bool ReadUse(const std::string& line, TableUse& use) {
+  // <record> <min>..<max>
+  std::istringstream in(line);
+  std::string range;
+  if (!(in >> use.field >> range)) {
+    return false;
+  }
+  size_t dots = range.find("..");
+  if (dots == std::string::npos) {
+    return false;
+  }
+  use.minOccur = atoi(range.c_str());
+  use.maxOccur = atoi(range.c_str() + dots + 2);
+  return true;
+}
+
 DictionaryTable Read() {
   DictionaryTable table;
   std::string path = SourceDir() + TABLE_PATH;
@@ -49,48 +117,41 @@ DictionaryTable Read() {
     ADD_FAILURE() << "cannot read " << path;
     return table;
   }
-  static const std::regex fieldRe(
-      R"re(^(field|legacy) (\w+) 0x([0-9A-Fa-f]{4}) "([^"]*)" struct (\d+) wire (\d+)(?: typename (\w+))?\s*(#.*)?$)re");
-  static const std::regex memberRe(R"re(^\s+(\w+) (char|char\[(\d+)\]|int32|double)(?: = (-?\d+))?\s*$)re");
-  static const std::regex packageRe(R"re(^package 0x([0-9A-Fa-f]{4}) (\S+) (\S+)\s*$)re");
-  static const std::regex useRe(R"re(^\s+(\w+) (\d+)\.\.(\d+)\s*$)re");
   std::string line;
   int number = 0;
   bool inPackages = false;
   while (std::getline(in, line)) {
     ++number;
-    std::smatch m;
-    if (line.empty() || line[0] == '#' || line.find_first_not_of(' ') == std::string::npos) {
+    if (line.find_first_not_of(' ') == std::string::npos || line[0] == '#') {
       continue;
     }
-    if (std::regex_match(line, m, fieldRe)) {
-      TableField f;
-      f.legacy = m[1] == "legacy";
-      f.name = m[2];
-      f.fieldId = static_cast<unsigned>(std::stoul(m[3], nullptr, 16));
-      f.description = m[4];
-      f.structSize = std::stoi(m[5]);
-      f.wireSize = std::stoi(m[6]);
-      f.typeName = m[7].matched ? std::string(m[7]) : f.name;
+    bool ok = false;
+    bool indented = line[0] == ' ';
+    if (!indented && (line.compare(0, 6, "field ") == 0 || line.compare(0, 7, "legacy ") == 0)) {
+      TableField f{};
+      ok = ReadField(line, f);
       table.byName[f.name] = table.fields.size();
       table.fields.push_back(f);
       inPackages = false;
-    } else if (std::regex_match(line, m, packageRe)) {
-      table.packages.push_back({static_cast<unsigned>(std::stoul(m[1], nullptr, 16)), m[2], {}});
+    } else if (!indented && line.compare(0, 8, "package ") == 0) {
+      std::istringstream words(line);
+      std::string keyword, tid;
+      TablePackage p{};
+      words >> keyword >> tid >> p.kind;
+      p.tid = static_cast<unsigned>(Hex(tid));
+      ok = Hex(tid) >= 0;
+      table.packages.push_back(p);
       inPackages = true;
-    } else if (!inPackages && !table.fields.empty() && std::regex_match(line, m, memberRe)) {
-      TableMember member{};
-      member.name = m[1];
-      std::string kind = m[2];
-      member.kind = kind == "int32" ? Kind::Int32 : kind == "double" ? Kind::Double : Kind::Char;
-      member.isText = m[3].matched;
-      member.width = member.isText ? std::stoi(m[3]) : kind == "char" ? 1 : kind == "int32" ? 4 : 8;
-      member.hasDefault = m[4].matched;
-      member.defaultValue = member.hasDefault ? std::stoi(m[4]) : 0;
-      table.fields.back().members.push_back(member);
-    } else if (inPackages && std::regex_match(line, m, useRe)) {
-      table.packages.back().uses.push_back({m[1], std::stoi(m[2]), std::stoi(m[3])});
-    } else {
+    } else if (indented && !inPackages && !table.fields.empty()) {
+      TableMember m{};
+      ok = ReadMember(line, m);
+      table.fields.back().members.push_back(m);
+    } else if (indented && inPackages) {
+      TableUse use{};
+      ok = ReadUse(line, use);
+      table.packages.back().uses.push_back(use);
+    }
+    if (!ok) {
       ADD_FAILURE() << path << ":" << number << ": cannot read \"" << line << "\"";
     }
   }

@@ -74,13 +74,9 @@ class EveryRecord : public ::testing::TestWithParam<RecordType> {
 
 std::string RecordName(const ::testing::TestParamInfo<RecordType>& info) { return info.param.name; }
 
-}  // namespace
-
 // The compiled record, its description and the registry agree with the table and with
 // the layout rule: offsets, sizes, codes, names, texts.
-TEST_P(EveryRecord, DescriptionMatchesTableAndCompiledLayout) {
-  const RecordType& type = GetParam();
-  const TableField& f = *field_;
+void CheckDescription(const RecordType& type, const TableField& f) {
   const CFieldDescribe& d = *type.describe;
   EXPECT_EQ(f.laidOutStructSize, f.structSize);
   EXPECT_EQ(f.laidOutWireSize, f.wireSize);
@@ -111,10 +107,9 @@ TEST_P(EveryRecord, DescriptionMatchesTableAndCompiledLayout) {
   EXPECT_EQ(*registered, type.describe);
 }
 
-TEST_P(EveryRecord, DefaultConstructorClearsEveryMemberButTheStatedDefaults) {
-  const TableField& f = *field_;
-  std::vector<char> place(GetParam().size, '\xA5');
-  GetParam().construct(place.data());
+void CheckDefaults(const RecordType& type, const TableField& f) {
+  std::vector<char> place(type.size, '\xA5');
+  type.construct(place.data());
   for (const TableMember& m : f.members) {
     SCOPED_TRACE(m.name);
     const char* at = place.data() + m.structOffset;
@@ -140,11 +135,10 @@ TEST_P(EveryRecord, DefaultConstructorClearsEveryMemberButTheStatedDefaults) {
 
 // Struct -> wire -> struct with every member distinct: the wire carries each member at
 // its packed offset, numbers big-endian, and nothing beyond the wire size is written.
-TEST_P(EveryRecord, WireRoundTripPutsEachMemberBigEndianAtItsPackedOffset) {
-  const TableField& f = *field_;
-  const CFieldDescribe& d = *GetParam().describe;
-  std::vector<char> record(GetParam().size);
-  GetParam().construct(record.data());
+void CheckRoundTrip(const RecordType& type, const TableField& f) {
+  const CFieldDescribe& d = *type.describe;
+  std::vector<char> record(type.size);
+  type.construct(record.data());
   FillDistinct(f, record.data());
 
   const int guard = 16;
@@ -155,11 +149,30 @@ TEST_P(EveryRecord, WireRoundTripPutsEachMemberBigEndianAtItsPackedOffset) {
   }
   EXPECT_EQ(std::string(wire.data() + f.wireSize, guard), std::string(guard, '\x7E'));
 
-  std::vector<char> back(GetParam().size);
-  GetParam().construct(back.data());
+  std::vector<char> back(type.size);
+  type.construct(back.data());
   d.StreamToStruct(back.data(), wire.data(), false);
   for (const TableMember& m : f.members) {
     EXPECT_EQ(memcmp(back.data() + m.structOffset, record.data() + m.structOffset, m.width), 0) << m.name;
+  }
+}
+
+}  // namespace
+
+// One body for every record type: its layout and description, its default constructor
+// and its wire round trip.
+TEST_P(EveryRecord, LayoutDefaultsAndWireRoundTrip) {
+  {
+    SCOPED_TRACE("description");
+    CheckDescription(GetParam(), *field_);
+  }
+  {
+    SCOPED_TRACE("default constructor");
+    CheckDefaults(GetParam(), *field_);
+  }
+  {
+    SCOPED_TRACE("wire round trip");
+    CheckRoundTrip(GetParam(), *field_);
   }
 }
 
