@@ -1,0 +1,125 @@
+// Test support for the protocol layers: a channel over one end of a local socket pair
+// (stream or datagram), and the peer end as plain bytes. Header-only so that the tests of
+// every layer can use it. One test thread.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "network/Channel.h"
+
+namespace wuxtest {
+
+using Bytes = std::vector<unsigned char>;
+
+// A CChannel over a real socket. writeLimit caps each write (a short write); the write
+// sizes asked for are recorded.
+class SocketPairChannel : public tavir_wux::CChannel {
+ public:
+  SocketPairChannel(int type, int socket) : CChannel(type, socket), m_nSocket(socket) {
+    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+  }
+  ~SocketPairChannel() override { Disconnect(); }
+
+  int writeLimit = INT_MAX;
+  std::vector<int> writesAsked;
+  // When set, the channel claims pending input while its socket holds unread bytes (as a
+  // TLS channel does for decrypted bytes the socket no longer shows).
+  bool reportPending = false;
+
+  bool HasPendingInput() override {
+    if (!reportPending || !IsConnected()) return false;
+    int available = 0;
+    return ioctl(m_nSocket, FIONREAD, &available) == 0 && available > 0;
+  }
+
+ protected:
+  int ReadImp(int size, char* buffer) override {
+    ssize_t n = recv(m_nSocket, buffer, size, MSG_DONTWAIT);
+    if (n > 0) return static_cast<int>(n);
+    if (n == 0) return GetType() == tavir_wux::CHANNEL_STREAM ? -1 : 0;
+    return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+  }
+  int WriteImp(int length, const char* data) override {
+    writesAsked.push_back(length);
+    int n0 = length < writeLimit ? length : writeLimit;
+    ssize_t n = send(m_nSocket, data, n0, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n >= 0) return static_cast<int>(n);
+    return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+  }
+  bool AvailableImp() override { return true; }
+  bool DisconnectImp() override {
+    close(m_nSocket);
+    return false;
+  }
+  bool CheckConnectionImp() override { return true; }
+
+ private:
+  int m_nSocket;
+};
+
+// A socket pair: the channel end (owned by whoever takes the channel) and the peer end.
+class SocketPair {
+ public:
+  explicit SocketPair(int type) {
+    int fds[2];
+    socketpair(AF_UNIX, type == tavir_wux::CHANNEL_STREAM ? SOCK_STREAM : SOCK_DGRAM, 0, fds);
+    m_nPeer = fds[1];
+    fcntl(m_nPeer, F_SETFL, fcntl(m_nPeer, F_GETFL) | O_NONBLOCK);
+    channel = new SocketPairChannel(type, fds[0]);
+  }
+  ~SocketPair() {
+    delete channel;
+    ClosePeer();
+  }
+  SocketPair(const SocketPair&) = delete;
+  SocketPair& operator=(const SocketPair&) = delete;
+
+  void ClosePeer() {
+    if (m_nPeer != -1) close(m_nPeer);
+    m_nPeer = -1;
+  }
+  // Writes all bytes (one datagram on a datagram pair).
+  bool PeerWrite(const Bytes& bytes) {
+    return send(m_nPeer, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  }
+  // Everything the peer can read now (one datagram per call on a datagram pair).
+  Bytes PeerRead() {
+    Bytes all;
+    unsigned char buffer[65536];
+    for (;;) {
+      ssize_t n = recv(m_nPeer, buffer, sizeof(buffer), MSG_DONTWAIT);
+      if (n <= 0) break;
+      all.insert(all.end(), buffer, buffer + n);
+      if (channel->GetType() != tavir_wux::CHANNEL_STREAM) break;
+    }
+    return all;
+  }
+  // Fills the socket's buffers from the channel side until a write would block; returns
+  // the bytes written.
+  size_t FillChannelSide() {
+    std::vector<char> chunk(65536, 'x');
+    size_t total = 0;
+    for (;;) {
+      ssize_t n = send(channel->GetId(), chunk.data(), chunk.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (n <= 0) break;
+      total += n;
+    }
+    return total;
+  }
+  int Peer() const { return m_nPeer; }
+
+  SocketPairChannel* channel;  // owned until a test hands it on
+
+ private:
+  int m_nPeer;
+};
+
+}  // namespace wuxtest
