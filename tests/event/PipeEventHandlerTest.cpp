@@ -233,30 +233,39 @@ TEST(PipeEventHandler, CreationFailuresPrintTheirLineAndAreFatalOnlyWhenCreatedA
   for (const Case& c : cases) {
     wuxtest::ChildResult r = wuxtest::RunInChild([&] {
       CSelectReactor reactor(true);
+      {
+        // One whole creation first: the sanitizers' type checks need descriptors of their
+        // own the first time they see a call, and there will be none to spare below.
+        CPipeEventHandler warmUp(&reactor, false);
+        warmUp.Init();
+      }
       int lowestFree = dup(0);
       close(lowestFree);
-      rlimit limit{static_cast<rlim_t>(lowestFree + c.extraDescriptors),
-                   static_cast<rlim_t>(lowestFree + c.extraDescriptors)};
+      rlimit saved;
+      getrlimit(RLIMIT_NOFILE, &saved);
+      rlimit limit{static_cast<rlim_t>(lowestFree + c.extraDescriptors), saved.rlim_max};
       setrlimit(RLIMIT_NOFILE, &limit);
       if (c.createNow) {
         CPipeEventHandler pipe(&reactor, true);
         printf("survived\n");
       } else {
         CPipeEventHandler pipe(&reactor, false);
-        printf("init=%d ids=%d\n", pipe.Init(), ReceivingSocket(pipe));
+        bool created = pipe.Init();
+        setrlimit(RLIMIT_NOFILE, &saved);
+        printf("init=%d ids=%d\n", created, ReceivingSocket(pipe));
       }
     });
     ASSERT_TRUE(r.exited) << c.error;
     std::string line = std::string("RuntimeError:") + c.error + " in line ";
     size_t at = r.out.find(line);
-    ASSERT_NE(at, std::string::npos) << r.out;
+    ASSERT_NE(at, std::string::npos) << r.out << r.err;
     EXPECT_NE(r.out.find(" of file source/event/PipeEventHandler\n", at), std::string::npos) << r.out;
     if (c.createNow) {
       EXPECT_NE(r.status, 0);
       EXPECT_NE(r.out.find("RuntimeError:Create Pipe failed ! in line "), std::string::npos) << r.out;
       EXPECT_EQ(r.out.find("survived"), std::string::npos);
     } else {
-      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.status, 0) << r.err;
       EXPECT_NE(r.out.find("init=0 ids=0\n"), std::string::npos) << r.out;
     }
   }
