@@ -62,10 +62,11 @@ int FreePortPair() {
   return -1;
 }
 
-// A group of its own for each test process, so parallel runs do not hear each other.
+// A group of its own for each test process and use, so parallel runs do not hear each
+// other even where they happen to pick the same port.
 std::string Group(int n) {
   unsigned pid = static_cast<unsigned>(getpid());
-  return "239.255." + std::to_string((pid >> 8) & 0xff) + "." + std::to_string((pid + static_cast<unsigned>(n)) & 0xff);
+  return "239." + std::to_string(n) + "." + std::to_string((pid >> 8) & 0xff) + "." + std::to_string(pid & 0xff);
 }
 
 bool WaitReadable(int socket) {
@@ -304,8 +305,8 @@ TEST_F(MulticastPair, ReceiverHearsOnlyTheGroupItJoined) {
   ASSERT_EQ(clientChannel->Write(4, "ours"), 4);
   char buffer[64];
   int n = ReadReady(serverChannel.get(), buffer, sizeof buffer);
-  ASSERT_EQ(n, 4);
-  EXPECT_EQ(std::string(buffer, 4), "ours");
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(std::string(buffer, static_cast<size_t>(n)), "ours");
 }
 
 TEST(MulticastSetUp, PrintsItsProgressLines) {
