@@ -6,10 +6,7 @@
 
 #include <cstring>
 
-#if __has_include("flow/Flow.h")
 #include "flow/Flow.h"
-#define WUX_CHANNEL_LOG_FLOW 1
-#endif
 
 namespace tavir_wux {
 
@@ -107,13 +104,11 @@ void CChannel::WriteLog(uint16_t type, uint16_t length, const void* data) {
     if (length != 0) fwrite(data, 1, length, m_pLogFile);
     fflush(m_pLogFile);
   }
-#ifdef WUX_CHANNEL_LOG_FLOW
   if (m_pLogFlow != nullptr) {
     FillLogHeader(header, m_nSocket, type, length);
     m_pLogFlow->Append(header, sizeof header);
     if (length != 0) m_pLogFlow->Append(data, length);
   }
-#endif
 }
 
 bool SockAddrToText(const sockaddr* address, std::string* text, int* port) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/CachedFlow.h"
 #include "support/TempDir.h"
 
 using namespace tavir_wux;
@@ -155,6 +156,61 @@ TEST_F(ChannelOverPair, EveryOperationLeavesItsRecordInTheLogFile) {
     EXPECT_LE(records[i].seconds, static_cast<uint32_t>(after));
     EXPECT_LT(records[i].millis, 1000u);
   }
+}
+
+namespace {
+
+// A flow that notes, at each append, how long the channel's log file already was.
+class WatchingFlow : public CCachedFlow {
+ public:
+  explicit WatchingFlow(FILE* file) : CCachedFlow(false, 100, 4096, 1), m_pFile(file) {}
+  int Append(const void* data, int length) override {
+    fileSizeAtAppend.push_back(ftell(m_pFile));
+    return CCachedFlow::Append(data, length);
+  }
+  std::string Message(int id) {
+    char buffer[4096];
+    int n = Get(id, buffer, sizeof buffer);
+    return n < 0 ? "" : std::string(buffer, static_cast<size_t>(n));
+  }
+  std::vector<long> fileSizeAtAppend;
+
+ private:
+  FILE* m_pFile;
+};
+
+}  // namespace
+
+TEST_F(ChannelOverPair, LogFlowGetsHeaderAndDataAsTwoMessagesAfterTheFile) {
+  wuxtest::TempDir dir;
+  std::string path = dir.File("channel.log");
+  FILE* log = fopen(path.c_str(), "wb");
+  WatchingFlow flow(log);
+  channel->AttachLogFile(log);
+  channel->AttachLogFlow(&flow);
+
+  const std::string payload(100, 'p');
+  ASSERT_EQ(channel->Write(100, payload.data()), 100);
+  EXPECT_FALSE(channel->Disconnect());
+  channel->AttachLogFile(nullptr);
+  channel->AttachLogFlow(nullptr);
+  fclose(log);
+
+  // Write: a 16-byte header then the data; disconnect: a header alone.
+  ASSERT_EQ(flow.GetCount(), 3);
+  std::vector<Record> fromFlow = ParseLog(flow.Message(0) + flow.Message(1) + flow.Message(2));
+  ASSERT_EQ(flow.Message(0).size(), 16u);
+  EXPECT_EQ(flow.Message(1), payload);
+  ASSERT_EQ(fromFlow.size(), 2u);
+  EXPECT_EQ(fromFlow[0].type, CHANNEL_LOG_WRITE);
+  EXPECT_EQ(fromFlow[1].type, CHANNEL_LOG_DISCONNECT);
+
+  // Each record reached the file, flushed, before it reached the flow.
+  std::vector<long> expected = {16 + 100, 16 + 100, 16 + 100 + 16};
+  EXPECT_EQ(flow.fileSizeAtAppend, expected);
+  std::vector<Record> fromFile = ParseLog(ReadFile(path));
+  ASSERT_EQ(fromFile.size(), 2u);
+  EXPECT_EQ(fromFile[0].data, payload);
 }
 
 TEST_F(ChannelOverPair, FailedConnectionCheckEndsTheChannelWithoutClosing) {
