@@ -1,7 +1,9 @@
 #include "sslnetwork/SslNetworkFactory.h"
 
+#include <openssl/err.h>
 #include <openssl/rand.h>
 #include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <cstdint>
 #include <cstring>
@@ -31,6 +33,11 @@ void SeedRandom() {
   int32_t material[100];
   for (int32_t& value : material) value = platform::ThreadRandomNext();
   RAND_seed(material, sizeof material);
+}
+
+bool IsKeyMismatch(unsigned long error) {
+  return ERR_GET_LIB(error) == ERR_LIB_X509 &&
+         (ERR_GET_REASON(error) == X509_R_KEY_VALUES_MISMATCH || ERR_GET_REASON(error) == X509_R_KEY_TYPE_MISMATCH);
 }
 
 }  // namespace
@@ -165,15 +172,19 @@ int CSslNetworkFactory::LoadCertificates(SSL_CTX* context) {
     return -2;
   }
   const char* keyFile = m_pProvider->GetPrivateKeyFile();
+  ERR_clear_error();
   if (SSL_CTX_use_PrivateKey_file(context, keyFile, SSL_FILETYPE_PEM) <= 0) {
-    CEventMonitor::ReportEvent(LOG_CRITICAL, "wux_frame", "SSL_CTX_use_PrivateKey_file [%s] error\n", keyFile);
-    return -3;
+    // This library already refuses a key that does not match the certificate here; that is
+    // still the mismatch, not an unreadable key.
+    if (!IsKeyMismatch(ERR_peek_last_error())) {
+      CEventMonitor::ReportEvent(LOG_CRITICAL, "wux_frame", "SSL_CTX_use_PrivateKey_file [%s] error\n", keyFile);
+      return -3;
+    }
+  } else if (SSL_CTX_check_private_key(context) == 1) {
+    return 0;
   }
-  if (SSL_CTX_check_private_key(context) != 1) {
-    CEventMonitor::ReportEvent(LOG_CRITICAL, "wux_frame", "SSL_CTX_check_private_key error\n");
-    return -4;
-  }
-  return 0;
+  CEventMonitor::ReportEvent(LOG_CRITICAL, "wux_frame", "SSL_CTX_check_private_key error\n");
+  return -4;
 }
 
 CSslNetworkFactory* CSslNetworkFactory::GetInstance() {

@@ -1,4 +1,5 @@
-// Test support: one connect through a TLS network factory, keeping what the connector said.
+// Test support: one connect through a TLS network factory, keeping what the connector said;
+// a short handshake bound.
 // Test thread; the factory must outlive the attempt's channel only as the system's does
 // (it need not: connections keep their own context).
 #pragma once
@@ -9,6 +10,7 @@
 #include "network/Channel.h"
 #include "network/ClientBase.h"
 #include "network/ServiceName.h"
+#include "sslnetwork/SslHandshake.h"
 #include "sslnetwork/SslNetworkFactory.h"
 
 namespace ssltest {
@@ -32,5 +34,12 @@ inline std::string CommonNameOf(tavir_wux::CChannel* channel) {
   const char* name = channel->GetCommonName();
   return name != nullptr ? name : "(null)";
 }
+
+// A short handshake bound for the life of the scope, instead of waiting 5 s.
+class ScopedHandshakeTimeout {
+ public:
+  explicit ScopedHandshakeTimeout(int milliseconds) { tavir_wux::CSslHandshake::SetTimeout(milliseconds); }
+  ~ScopedHandshakeTimeout() { tavir_wux::CSslHandshake::SetTimeout(5000); }
+};
 
 }  // namespace ssltest

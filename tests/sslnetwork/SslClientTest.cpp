@@ -16,7 +16,6 @@
 #include "ReportCapture.h"
 #include "TestPki.h"
 #include "TlsPeer.h"
-#include "sslnetwork/SslHandshake.h"
 #include "sslnetwork/SslNetworkFactory.h"
 #include "support/ChildProcess.h"
 
@@ -45,12 +44,12 @@ struct HandshakeCase {
 
 void PrintTo(const HandshakeCase& c, std::ostream* out) { *out << c.name; }
 
-class ClientHandshake : public ::testing::TestWithParam<HandshakeCase> {};
+class SslClientHandshake : public ::testing::TestWithParam<HandshakeCase> {};
 
 // The client verifies the server's chain and that the certificate names the host it
 // connected to, whatever the flag says; the common name is kept only when the flag asked
 // for peer verification.
-TEST_P(ClientHandshake, VerifiesChainAndHostBeforeHandingOutAChannel) {
+TEST_P(SslClientHandshake, VerifiesChainAndHostBeforeHandingOutAChannel) {
   const HandshakeCase& c = GetParam();
   const TestPki& pki = Pki();
   CSslNetworkFactory factory;
@@ -83,7 +82,7 @@ TEST_P(ClientHandshake, VerifiesChainAndHostBeforeHandingOutAChannel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ClientHandshake,
+    Ssl, SslClientHandshake,
     ::testing::Values(
         HandshakeCase{"TrustedChainNamingTheHost", &TestPki::serverCert, REGISTER_CA, true, nullptr, "front.test"},
         HandshakeCase{"VerifyFlagOffKeepsNoName", &TestPki::serverCert, REGISTER_CA, false, nullptr, "(null)"},
@@ -152,16 +151,15 @@ void PrintTo(PeerBehaviour behaviour, std::ostream* out) {
   *out << (behaviour == PEER_SILENT ? "silent" : "trickling");
 }
 
-class HandshakeBound : public ::testing::TestWithParam<PeerBehaviour> {
+class SslHandshakeBound : public ::testing::TestWithParam<PeerBehaviour> {
  protected:
-  void SetUp() override { CSslHandshake::SetTimeout(300); }
-  void TearDown() override { CSslHandshake::SetTimeout(5000); }
+  ssltest::ScopedHandshakeTimeout bound{300};
 };
 
 // The whole handshake is bounded, not each wait: a peer that keeps every wait short by
 // sending a byte at a time (a record that would take minutes to complete) is given up on
 // as one that says nothing.
-TEST_P(HandshakeBound, GivesUpOnAPeerThatNeverFinishes) {
+TEST_P(SslHandshakeBound, GivesUpOnAPeerThatNeverFinishes) {
   PeerBehaviour behaviour = GetParam();
   TlsPeer peer(PeerOptions{}, [behaviour](SSL*, int socket, const std::atomic<bool>& stop) {
     char hello[4096];
@@ -188,7 +186,7 @@ TEST_P(HandshakeBound, GivesUpOnAPeerThatNeverFinishes) {
   EXPECT_EQ("Can not connect to SSL server due to timeout", attempt.error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Peers, HandshakeBound, ::testing::Values(PEER_SILENT, PEER_TRICKLING),
+INSTANTIATE_TEST_SUITE_P(Ssl, SslHandshakeBound, ::testing::Values(PEER_SILENT, PEER_TRICKLING),
                          [](const ::testing::TestParamInfo<PeerBehaviour>& info) {
                            return std::string(info.param == PEER_SILENT ? "Silent" : "Trickling");
                          });
