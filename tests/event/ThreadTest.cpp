@@ -15,6 +15,7 @@
 #include "event/Mutex.h"
 #include "event/Semaphore.h"
 #include "platform/ProcessIds.h"
+#include "platform/Sleep.h"
 #include "support/ChildProcess.h"
 
 using namespace tavir_wux;
@@ -44,6 +45,35 @@ class GatedThread : public CThread {
   CSemaphore mayEnd;
 };
 
+// Waits until the thread with the kernel id tid sleeps (a join waiting for its thread):
+// asleep at three looks in a row, so that a moment's wait for a lock does not count.
+void WaitUntilAsleep(uint32_t tid) {
+  std::string path = "/proc/self/task/" + std::to_string(tid) + "/stat";
+  for (int asleep = 0; asleep < 3;) {
+    FILE* file = fopen(path.c_str(), "r");
+    char state = 0;
+    if (file != nullptr) {
+      // "pid (name) state ...": the name may hold blanks, so look behind the last ')'.
+      char line[512] = {};
+      size_t got = fread(line, 1, sizeof line - 1, file);
+      fclose(file);
+      std::string text(line, got);
+      size_t close = text.rfind(')');
+      if (close != std::string::npos && close + 2 < text.size()) state = text[close + 2];
+    }
+    asleep = state == 'S' ? asleep + 1 : 0;
+    platform::SleepMs(1);
+  }
+}
+
+// Lets the gated thread end once each of the given threads waits.
+std::thread ReleaseWhenAsleep(GatedThread* thread, std::vector<uint32_t> waiters) {
+  return std::thread([thread, waiters] {
+    for (uint32_t tid : waiters) WaitUntilAsleep(tid);
+    thread->mayEnd.Release();
+  });
+}
+
 }  // namespace
 
 TEST(Thread, CreateOnARunningThreadStartsNoSecondOneAndAfterItsEndStartsANewOne) {
@@ -53,8 +83,9 @@ TEST(Thread, CreateOnARunningThreadStartsNoSecondOneAndAfterItsEndStartsANewOne)
   uint32_t firstId = thread.GetThreadId();
   EXPECT_TRUE(thread.Create());
   EXPECT_EQ(thread.GetThreadId(), firstId);
-  thread.mayEnd.Release();
+  std::thread releaser = ReleaseWhenAsleep(&thread, {platform::CurrentThreadId()});
   EXPECT_FALSE(thread.Join()) << "a join that waited yields false";
+  releaser.join();
   EXPECT_TRUE(thread.Join()) << "a later join finds no thread";
   EXPECT_EQ(thread.runs.load(), 1);
 
@@ -83,18 +114,24 @@ TEST(Thread, BodyKnowsItsOwnThreadAndRunsWithSigpipeBlocked) {
   thread.Join();
 }
 
-TEST(Thread, JoinWaitingWhileTheThreadEndsFromManyThreads) {
+TEST(Thread, SeveralJoinsWaitingWhileTheThreadEndsAllYieldFalse) {
   GatedThread thread;
   ASSERT_TRUE(thread.Create());
   thread.started.Wait();
+  std::atomic<uint32_t> ids[2] = {{0}, {0}};
   std::atomic<int> waited{0};
-  std::thread a([&] { waited += thread.Join() ? 0 : 1; });
-  std::thread b([&] { waited += thread.Join() ? 0 : 1; });
-  thread.mayEnd.Release();
-  a.join();
-  b.join();
-  // Each join either waited (false) or came after the end (true); none may hang.
-  EXPECT_LE(waited.load(), 2);
+  std::vector<std::thread> joiners;
+  for (int i = 0; i < 2; ++i) {
+    joiners.emplace_back([&, i] {
+      ids[i] = platform::CurrentThreadId();
+      waited += thread.Join() ? 0 : 1;
+    });
+  }
+  while (ids[0].load() == 0 || ids[1].load() == 0) platform::SleepMs(1);
+  std::thread releaser = ReleaseWhenAsleep(&thread, {ids[0].load(), ids[1].load()});
+  for (std::thread& joiner : joiners) joiner.join();
+  releaser.join();
+  EXPECT_EQ(waited.load(), 2);
   EXPECT_TRUE(thread.Join());
 }
 
