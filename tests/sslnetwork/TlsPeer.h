@@ -66,7 +66,6 @@ class TlsPeer {
   std::vector<std::thread> m_Workers;
   std::vector<int> m_Sockets;            // accepted, owned
   std::vector<PeerConnection> m_Seen;
-  bool m_bJoined = false;
 };
 
 // Reads from ssl until total bytes have come or the connection ends; what was read.
