@@ -23,7 +23,6 @@ const char kVersion[] = "Vimbo_DS_1.02.00";
 const int kFailureLevel = 3;
 // A delivered key fills at most eight RSA blocks.
 const int kMaxCipherBlocks = 8;
-const int kMaxPlainKey = 2048;
 
 // The tag's own order of the 62 letters and digits.
 const char kTagAlphabet[] = "UZ2rm9lcbw1HPNIYjRuBLOJKGzWsTSthD6gvykQadAF4XCxp05oV38E7Meqfni";
