@@ -39,6 +39,9 @@ class CThread {
 
   // Recorded only; no framework thread is tied to a processor.
   void SetCpuBinding(int cpu, bool first, bool second);
+  // Whether a binding was recorded, and its CPU index (-1 when none).
+  bool IsCpuBound() const { return m_bBind; }
+  int GetCpu() const { return m_nCpu; }
 
   bool IsCurrentThread() const;
   // 0 before the first Create.
