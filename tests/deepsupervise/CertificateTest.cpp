@@ -488,3 +488,44 @@ TEST(Certificate, CheckWithoutKeyOrWithABadRequest) {
   EXPECT_EQ(api->CheckProxyUserCertificate(&app, request.c_str(), output, 100, &produced), -2);
   testing::internal::GetCapturedStdout();
 }
+
+TEST(Certificate, EightRawBlocksRegisterAKeyBoundedByItsArea) {
+  auto requester = NewApi();
+  const DS_APP_INFO app = App("ab", "c", '4');
+  char request[8192];
+  int len = 0;
+  ASSERT_EQ(requester->PrepareUserCertificate(&app, request, sizeof(request), &len), 0);
+  std::vector<unsigned char> stream;
+  ASSERT_TRUE(DecodeLengthPrefixedBase64(request, &stream));
+  DS_USER_CERT_REQUEST decoded;
+  ASSERT_TRUE(ReadRequestStream(stream.data(), stream.size(), &decoded));
+
+  // Eight raw blocks without a single NUL fill the whole 2048-byte plain area.
+  DS_USER_CERT_RESPONSE response;
+  memset(&response, 0, sizeof(response));
+  strcpy(response.AppID, "ab");
+  response.EncryptType = '4';
+  response.KeyType = '1';
+  strcpy(response.KeyID, "1");
+  response.DigestType = '6';
+  response.CipherLen = 2048;
+  unsigned char plain[256];
+  memset(plain, 'k', sizeof(plain));
+  plain[0] = 0x01;  // below the modulus
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_EQ(RsaPublicEncryptBlock(plain, 256, decoded.PubKey, response.Cipher + 256 * i, '4'), 256);
+  }
+  Md5Digest(response.Cipher, 2048, response.Digest);
+  response.DigestLen = 16;
+  ASSERT_EQ(requester->RegisterRspUserCertificate(ResponseText(response).c_str()), 0);
+
+  // The 2048-character text is registered (so no longer -3) but is no key, and a check
+  // refuses to deliver a key of more than eight chunks.
+  char data[4] = "abc";
+  char output[8192];
+  int produced = 0;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(requester->EncryptData(data, 3, DS_ENCRYPT_PKCS1, output, sizeof(output), produced), -1);
+  EXPECT_EQ(DeliveredBy(requester.get(), App("ab", "c", '1'), dstest::KeyNo(4)).result, -1);
+  testing::internal::GetCapturedStdout();
+}
