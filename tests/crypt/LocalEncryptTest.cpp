@@ -35,7 +35,7 @@ class RecordingSink : public CEventSink {
 };
 
 // Reports of the functions under test, "crypt 3 ..." and "EmergencyExit 1 ...".
-class Reports : public ::testing::Test {
+class CryptReports : public ::testing::Test {
  protected:
   void SetUp() override {
     g_ReportSink = &sink;
@@ -175,7 +175,7 @@ TEST(EncodeSha256, BufferSizes) {
   }
 }
 
-TEST_F(Reports, EncodeSha256Refusals) {
+TEST_F(CryptReports, EncodeSha256Refusals) {
   char out[80] = "untouched";
   EXPECT_FALSE(encodeSha256(nullptr, "b", out, sizeof(out)));
   EXPECT_FALSE(encodeSha256("a", nullptr, out, sizeof(out)));
@@ -190,7 +190,7 @@ TEST_F(Reports, EncodeSha256Refusals) {
   EXPECT_EQ(sink.texts[5], "crypt 3 BufSize[10] \xCC\xAB\xD0\xA1\n");
 }
 
-TEST_F(Reports, SaltedFormRoundTrip) {
+TEST_F(CryptReports, SaltedFormRoundTrip) {
   char sha[65];
   ASSERT_TRUE(encodeSha256("user", "secret", sha, sizeof(sha)));
   char db[43] = {0};
@@ -219,7 +219,7 @@ TEST_F(Reports, SaltedFormRoundTrip) {
   EXPECT_TRUE(compareSaltSha256(sha, second));
 }
 
-TEST_F(Reports, SaltedFormRefusals) {
+TEST_F(CryptReports, SaltedFormRefusals) {
   char db[64];
   memset(db, '#', sizeof(db));
   encodeDBPasswd("abc", db, 41);
@@ -238,7 +238,7 @@ TEST_F(Reports, SaltedFormRefusals) {
   EXPECT_EQ(sink.texts[3], "crypt 3 Sha256Passwd \xBA\xCD DBPasswd \xB2\xBB\xC4\xDC\xCE\xAA" "NULL\n");
 }
 
-TEST_F(Reports, MismatchIsReported) {
+TEST_F(CryptReports, MismatchIsReported) {
   char sha[65];
   ASSERT_TRUE(encodeSha256("u", "p", sha, sizeof(sha)));
   char db[43] = {0};
@@ -249,7 +249,7 @@ TEST_F(Reports, MismatchIsReported) {
   EXPECT_EQ(sink.texts[0], "crypt 3 Sha256Passwd DBPasswd \xC3\xDC\xC2\xEB\xB2\xBB\xD2\xBB\xD6\xC2");
 }
 
-class KeyFiles : public ::testing::Test {
+class CryptKeyFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     keyFile = dir.File("private.key");
@@ -268,13 +268,13 @@ class KeyFiles : public ::testing::Test {
   std::string passwordFile;
 };
 
-TEST_F(KeyFiles, DecryptsThePasswordWithTheRecordsKey) {
+TEST_F(CryptKeyFiles, DecryptsThePasswordWithTheRecordsKey) {
   EXPECT_EQ(Decrypt(64), "s3cret" + std::string(58, '\0'));
   // A buffer exactly as long as the password gets no terminator.
   EXPECT_EQ(Decrypt(6), "s3cret");
 }
 
-TEST_F(KeyFiles, BadKeyFilesGiveAnEmptyPassword) {
+TEST_F(CryptKeyFiles, BadKeyFilesGiveAnEmptyPassword) {
   const std::string pem = TestKey(0).privatePem;
   const struct {
     const char* what;
@@ -300,7 +300,7 @@ TEST_F(KeyFiles, BadKeyFilesGiveAnEmptyPassword) {
   EXPECT_EQ(Decrypt(), std::string(64, '\0'));
 }
 
-TEST_F(KeyFiles, FatalConditionsStopTheProcess) {
+TEST_F(CryptKeyFiles, FatalConditionsStopTheProcess) {
   const std::string missing = dir.File("missing");
   const struct {
     const char* what;

@@ -108,7 +108,7 @@ std::string FrameText(const std::vector<unsigned char>& stream) {
 
 }  // namespace
 
-TEST(Certificate, RequestCheckAndRegisterDeliverTheAnsweringSidesKey) {
+TEST(AppCertificate, RequestCheckAndRegisterDeliverTheAnsweringSidesKey) {
   const DS_APP_INFO app = App("ab", "auth-code", '1');
   auto requester = NewApi();
   auto answerer = NewApi();
@@ -160,7 +160,7 @@ TEST(Certificate, RequestCheckAndRegisterDeliverTheAnsweringSidesKey) {
   EXPECT_STREQ(fromAnswerer.response.KeyID, "K7");
 }
 
-TEST(Certificate, CheckRefusesAnotherAuthorisationOrApplication) {
+TEST(AppCertificate, CheckRefusesAnotherAuthorisationOrApplication) {
   auto answerer = NewApi();
   DS_SOURCE_PUB_KEY key = SourceKey(dstest::KeyNo(3).spkiPublic, '1', "K");
   ASSERT_EQ(answerer->RegisterSourcePubKey(&key), 0);
@@ -186,7 +186,7 @@ TEST(Certificate, CheckRefusesAnotherAuthorisationOrApplication) {
   EXPECT_NE(out.find("appId check failed. UserAppID[xy], UserCert AppID[ab] !\n"), std::string::npos) << out;
 }
 
-TEST(Certificate, OaepAndRawRequestsFailInTheCheck) {
+TEST(AppCertificate, OaepAndRawRequestsFailInTheCheck) {
   auto answerer = NewApi();
   DS_SOURCE_PUB_KEY key = SourceKey(dstest::KeyNo(3).spkiPublic, '1', "K");
   ASSERT_EQ(answerer->RegisterSourcePubKey(&key), 0);
@@ -202,7 +202,7 @@ TEST(Certificate, OaepAndRawRequestsFailInTheCheck) {
   }
 }
 
-TEST(Certificate, DeliveredKeyIsCutIntoWholeChunks) {
+TEST(AppCertificate, DeliveredKeyIsCutIntoWholeChunks) {
   CDeepSuperviseImpl impl;
   const dstest::TestKey& requester = dstest::KeyNo(4);
   const DS_APP_INFO app = App("ab", "c", '1');
@@ -245,7 +245,7 @@ TEST(Certificate, DeliveredKeyIsCutIntoWholeChunks) {
   }
 }
 
-TEST(Certificate, ResponseWithoutAWholeBlockRegistersNothing) {
+TEST(AppCertificate, ResponseWithoutAWholeBlockRegistersNothing) {
   auto requester = NewApi();
   auto answerer = NewApi();  // no registered key: its response carries no cipher
   const DS_APP_INFO app = App("ab", "c", '1');
@@ -283,7 +283,7 @@ TEST(Certificate, ResponseWithoutAWholeBlockRegistersNothing) {
   testing::internal::GetCapturedStdout();
 }
 
-TEST(Certificate, DigestOfUnknownTypeIsPrintedAsHex) {
+TEST(AppCertificate, DigestOfUnknownTypeIsPrintedAsHex) {
   CDeepSuperviseImpl impl;
   DS_USER_CERT_RESPONSE response;
   memset(&response, 0, sizeof(response));
@@ -302,7 +302,7 @@ TEST(Certificate, DigestOfUnknownTypeIsPrintedAsHex) {
       << out;
 }
 
-TEST(Certificate, MalformedResponsesAreRefused) {
+TEST(AppCertificate, MalformedResponsesAreRefused) {
   // A well-formed stream (one block of cipher with its digest), then variants of it.
   DS_USER_CERT_RESPONSE good;
   memset(&good, 0, sizeof(good));
@@ -369,7 +369,7 @@ TEST(Certificate, MalformedResponsesAreRefused) {
   EXPECT_NE(out.find("MD5 check failed !\n"), std::string::npos) << out;
 }
 
-TEST(Certificate, ResponseNeedsTheLatestKeyPair) {
+TEST(AppCertificate, ResponseNeedsTheLatestKeyPair) {
   auto answerer = NewApi();
   DS_SOURCE_PUB_KEY key = SourceKey(dstest::KeyNo(3).spkiPublic, '1', "K");
   ASSERT_EQ(answerer->RegisterSourcePubKey(&key), 0);
@@ -393,7 +393,7 @@ TEST(Certificate, ResponseNeedsTheLatestKeyPair) {
   testing::internal::GetCapturedStdout();
 }
 
-TEST(Certificate, SourceKeyRegistersOnceAndReplacesABuiltinKey) {
+TEST(AppCertificate, SourceKeyRegistersOnceAndReplacesABuiltinKey) {
   CKeyConfig::SetBuiltinPublicKeys(dstest::KeyNo(5).spkiPublic, dstest::KeyNo(6).spkiPublic);
   std::unique_ptr<CDeepSuperviseImpl> impl(new CDeepSuperviseImpl);
   impl->UseBuiltinPublicKey(0);
@@ -434,7 +434,7 @@ TEST(Certificate, SourceKeyRegistersOnceAndReplacesABuiltinKey) {
   testing::internal::GetCapturedStdout();
 }
 
-TEST(Certificate, PrepareRefusesBadTypesAndSmallBuffers) {
+TEST(AppCertificate, PrepareRefusesBadTypesAndSmallBuffers) {
   auto api = NewApi();
   char output[8192];
   int produced = -7;
@@ -469,7 +469,7 @@ TEST(Certificate, PrepareRefusesBadTypesAndSmallBuffers) {
   testing::internal::GetCapturedStdout();
 }
 
-TEST(Certificate, CheckWithoutKeyOrWithABadRequest) {
+TEST(AppCertificate, CheckWithoutKeyOrWithABadRequest) {
   auto api = NewApi();
   const DS_APP_INFO app = App("ab", "c", '1');
   char output[8192];
@@ -489,7 +489,7 @@ TEST(Certificate, CheckWithoutKeyOrWithABadRequest) {
   testing::internal::GetCapturedStdout();
 }
 
-TEST(Certificate, EightRawBlocksRegisterAKeyBoundedByItsArea) {
+TEST(AppCertificate, EightRawBlocksRegisterAKeyBoundedByItsArea) {
   auto requester = NewApi();
   const DS_APP_INFO app = App("ab", "c", '4');
   char request[8192];

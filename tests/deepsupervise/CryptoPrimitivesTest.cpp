@@ -20,7 +20,7 @@ std::vector<unsigned char> Bytes(const std::string& s) { return std::vector<unsi
 
 }  // namespace
 
-TEST(Base64, KnownVectorsEncodeAndDecode) {
+TEST(Base64Codec, KnownVectorsEncodeAndDecode) {
   // RFC 4648 test vectors.
   const struct {
     const char* plain;
@@ -35,7 +35,7 @@ TEST(Base64, KnownVectorsEncodeAndDecode) {
   }
 }
 
-TEST(Base64, BlockOf256BytesIsOneLineOf344Characters) {
+TEST(Base64Codec, BlockOf256BytesIsOneLineOf344Characters) {
   std::vector<unsigned char> block(256);
   for (int i = 0; i < 256; ++i) block[i] = static_cast<unsigned char>(i);
   std::string text = Base64Encode(block.data(), 256);
@@ -46,7 +46,7 @@ TEST(Base64, BlockOf256BytesIsOneLineOf344Characters) {
   EXPECT_EQ(back, block);
 }
 
-TEST(Base64, MalformedTextsAreRefused) {
+TEST(Base64Codec, MalformedTextsAreRefused) {
   for (const char* bad : {"Zm9", "Zm9v\n", "Zm#v", "Z=9v", "=m9v", "Zm9vY===", "Zg==Zg=="}) {
     std::vector<unsigned char> out;
     EXPECT_FALSE(Base64Decode(bad, static_cast<int>(strlen(bad)), &out)) << bad;
@@ -224,7 +224,7 @@ TEST(RsaKeyPair, GeneratesAMatchingPkcs1Pair) {
   EXPECT_EQ(memcmp(plain, "pair", 4), 0);
 }
 
-TEST(Md5, MatchesOpenSsl) {
+TEST(Md5Digest, MatchesOpenSsl) {
   for (const std::string& text : {std::string(), std::string("abc"), std::string(1000, 'm')}) {
     unsigned char digest[16];
     Md5Digest(text.data(), static_cast<int>(text.size()), digest);

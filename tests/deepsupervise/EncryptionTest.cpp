@@ -85,7 +85,7 @@ class TerminalInfo : public ::testing::Test {
 
 }  // namespace
 
-TEST(Encryption, NothingEncryptsWithoutARegisteredKey) {
+TEST(RecordEncryption, NothingEncryptsWithoutARegisteredKey) {
   CDeepSuperviseUserApiImpl api(new CDeepSuperviseImpl, new dstest::FakeSystemSource(dstest::SystemValues()));
   char output[2048];
   int produced = 0;
@@ -112,7 +112,7 @@ TEST(Encryption, NothingEncryptsWithoutARegisteredKey) {
   EXPECT_EQ(status, '0');
 }
 
-TEST(Encryption, StatusPointerMayBeNull) {
+TEST(RecordEncryption, StatusPointerMayBeNull) {
   CDeepSuperviseUserApiImpl api(new CDeepSuperviseImpl, new dstest::FakeSystemSource(dstest::SystemValues()));
   char output[2048];
   int produced = 0;
@@ -122,7 +122,7 @@ TEST(Encryption, StatusPointerMayBeNull) {
   testing::internal::GetCapturedStdout();
 }
 
-TEST(Encryption, EncryptDataNeedsRoomForItsBlocksAndATerminator) {
+TEST(RecordEncryption, EncryptDataNeedsRoomForItsBlocksAndATerminator) {
   CDeepSuperviseImpl impl;
   DS_SOURCE_PUB_KEY key = SourceKey(dstest::KeyNo(3));
   ASSERT_EQ(impl.RegisterSourcePubKey(&key), 0);
@@ -163,7 +163,7 @@ TEST(Encryption, EncryptDataNeedsRoomForItsBlocksAndATerminator) {
   EXPECT_NE(out.find("encrypt type[55] not support !\n"), std::string::npos);
 }
 
-TEST(Encryption, RecordTextOf245CharactersIsOneBlock) {
+TEST(RecordEncryption, RecordTextOf245CharactersIsOneBlock) {
   CDeepSuperviseImpl impl;
   DS_SOURCE_PUB_KEY key = SourceKey(dstest::KeyNo(3));
   ASSERT_EQ(impl.RegisterSourcePubKey(&key), 0);
@@ -186,7 +186,7 @@ TEST(Encryption, RecordTextOf245CharactersIsOneBlock) {
   }
 }
 
-TEST(Encryption, OutputMustHoldTheTextAndItsTag) {
+TEST(RecordEncryption, OutputMustHoldTheTextAndItsTag) {
   CDeepSuperviseImpl impl;
   DS_SOURCE_PUB_KEY key = SourceKey(dstest::KeyNo(3));
   ASSERT_EQ(impl.RegisterSourcePubKey(&key), 0);

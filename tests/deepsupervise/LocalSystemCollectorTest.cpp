@@ -30,7 +30,7 @@ const char kZeroMac[] = "\x00\x00\x00\x00\x00\x00";
 
 }  // namespace
 
-TEST(Collector, CompleteRecordFromTheSource) {
+TEST(SystemCollector, CompleteRecordFromTheSource) {
   SystemValues values;
   DS_WIN_LOCAL_SYSTEM_INFO r = Collect(values);
   EXPECT_EQ(r.RecordType, '1');
@@ -52,7 +52,7 @@ TEST(Collector, CompleteRecordFromTheSource) {
   EXPECT_EQ(r.CollectStatus, '0');
 }
 
-TEST(Collector, ValuesAreTrimmedAndCutToTheirFields) {
+TEST(SystemCollector, ValuesAreTrimmedAndCutToTheirFields) {
   SystemValues values;
   values.bios = "  \r\nABCDEFGHIJKLMN \r\n";
   values.disk = " 0123456789abcdefXYZ";
@@ -65,7 +65,7 @@ TEST(Collector, ValuesAreTrimmedAndCutToTheirFields) {
   EXPECT_STREQ(r.SystemDisk, "/,1A2B3C4D,averyveryvery");  // 24 characters
 }
 
-TEST(Collector, HostNameDoesNotCutADoubleByteCharacter) {
+TEST(SystemCollector, HostNameDoesNotCutADoubleByteCharacter) {
   const struct {
     std::string name;
     std::string stored;
@@ -82,7 +82,7 @@ TEST(Collector, HostNameDoesNotCutADoubleByteCharacter) {
   }
 }
 
-TEST(Collector, AdapterSelection) {
+TEST(SystemCollector, AdapterSelection) {
   using A = tavir_deep_supervise::SNetworkAdapter;
   const struct {
     const char* what;
@@ -122,7 +122,7 @@ TEST(Collector, AdapterSelection) {
   }
 }
 
-TEST(Collector, StatusIsIncompleteWhenARequiredValueIsMissing) {
+TEST(SystemCollector, StatusIsIncompleteWhenARequiredValueIsMissing) {
   const struct {
     const char* what;
     void (*change)(SystemValues*);
