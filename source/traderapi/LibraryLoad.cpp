@@ -1,11 +1,13 @@
 // Load-time initialisation of this library: the framework's ordered start-up and its exit
-// in reverse order at unload.
-#include "event/EventMonitor.h"
+// in reverse order at unload, run from this one object so that no order between static
+// initialisers of different files matters.
+#include "startup/WuxRegister.h"
 
 namespace {
 
 struct LibraryLoad {
-  LibraryLoad() = default;
+  LibraryLoad() { tavir_wux::CWuxRegister::Init(); }
+  ~LibraryLoad() { tavir_wux::CWuxRegister::Exit(); }
 };
 
 LibraryLoad g_LibraryLoad;
