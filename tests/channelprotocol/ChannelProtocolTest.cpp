@@ -7,6 +7,7 @@
 
 #include "channelprotocol/ProtocolTestSupport.h"
 #include "channelprotocol/SocketPairChannel.h"
+#include "event/ClockSource.h"
 #include "event/SelectReactor.h"
 
 using namespace tavir_wux;
@@ -253,4 +254,24 @@ TEST_F(ChannelLayer, DatagramReadDropsWhatTheUpperLayerLeft) {
   ASSERT_TRUE(pair->PeerWrite(Bytes{'3'}));
   EXPECT_EQ(layer->HandleInput(), 0);
   EXPECT_EQ(upper.sink.packages, (std::vector<std::string>{"12", "3"}));
+}
+
+TEST(ChannelLayerTimer, CachedBytesLeaveAtTheOneSecondTimer) {
+  CManualClockSource clock(1700000000u, 0);
+  CSelectReactor reactor(true, &clock);
+  CChannelProtocol::SetCacheBlockCount(10);
+  {
+    wuxtest::SocketPair pair(CHANNEL_STREAM);
+    CChannelProtocol layer(&reactor, pair.channel, 4358);
+    reactor.RunOnePass();  // takes the timer request
+    Input input("by timer");
+    layer.Push(&input.package, nullptr);
+    clock.Advance(999);
+    reactor.RunOnePass();
+    EXPECT_TRUE(pair.PeerRead().empty());
+    clock.Advance(10);
+    reactor.RunOnePass();
+    EXPECT_EQ(AsString(pair.PeerRead()), "by timer");
+  }
+  CChannelProtocol::SetCacheBlockCount(1000);
 }
