@@ -56,7 +56,14 @@ function(wux_deliverable name)
   target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,crypt>")
   set_target_properties(${name} PROPERTIES LINK_LIBRARY_OVERRIDE_deepsupervise WHOLE_ARCHIVE
                                            LINK_LIBRARY_OVERRIDE_crypt WHOLE_ARCHIVE)
-  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+  # The version script keeps template code of the standard library (default visibility in
+  # its headers) from being exported with the interface.
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/exports.map)
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/exports.map)
+  if(NOT WUX_SANITIZE)
+    # Sanitizer runtimes are resolved from the executable, so only plain builds can insist.
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # wux_tests(folder DEPS ...): tests/<folder>/*.cpp as one GoogleTest executable.
@@ -72,4 +79,22 @@ function(wux_tests folder)
   target_link_libraries(${exe} PRIVATE ${T_DEPS} testsupport GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "WUX_BUILD_DIR=${CMAKE_BINARY_DIR}" TIMEOUT 120)
+endfunction()
+
+# Compiles the configured key material into the one source that holds it.
+function(wux_key_definitions src)
+  if(NOT EXISTS ${src})
+    return()
+  endif()
+  set(defs "WUX_DS_DECRYPT_KEY_FILE=\"${WUX_DS_DECRYPT_KEY_FILE}\"")
+  foreach(key A B)
+    set(file "${WUX_DS_PUBLIC_KEY_${key}_FILE}")
+    if(file)
+      file(READ "${file}" pem)
+      string(REPLACE "\n" "\\n" pem "${pem}")
+      list(APPEND defs "WUX_DS_PUBLIC_KEY_${key}=\"${pem}\"")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+    endif()
+  endforeach()
+  set_property(SOURCE ${src} APPEND PROPERTY COMPILE_DEFINITIONS ${defs})
 endfunction()
