@@ -50,6 +50,7 @@ class TestSessionFactory : public tavir_wux::CSessionFactory {
   void OnSessionDisconnected(tavir_wux::CSession* session, int reason) override {
     CSessionFactory::OnSessionDisconnected(session, reason);
     disconnected.push_back({session, reason});
+    if (disconnectionsSeen != nullptr) ++*disconnectionsSeen;
   }
   void OnSessionWarning(tavir_wux::CSession* session, int event, int param) override {
     warnings.push_back({session, event, param});
@@ -65,6 +66,7 @@ class TestSessionFactory : public tavir_wux::CSessionFactory {
   TestHeartbeatClock* heartbeatClock = nullptr;  // not owned; null: the monotonic clock
   int heartbeatTimeout = 0;
   int refuse = 0;  // so many CreateSession calls return null first
+  int* disconnectionsSeen = nullptr;  // not owned; counts past the factory's life
   std::function<void(tavir_wux::CFTDCSession*)> prepare;
   std::vector<int> values;
   std::vector<tavir_wux::CSession*> connected;
