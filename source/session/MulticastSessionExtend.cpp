@@ -23,7 +23,7 @@ CMulticastSessionExtend::CMulticastSessionExtend(CReactor* reactor, CChannel* ch
   }
   CEventMonitor::ReportEvent(LOG_INFO, "wux_frame",
                              "MultiSession [%s], enable heartbeat [%s]. sessionid [0x%08x], nCycleTime [%d]ms",
-                             server ? "server" : "client", m_bHeartbeat ? "true" : "false", m_nSessionID, cycleMs);
+                             server ? "server" : "client", m_bHeartbeat ? "true" : "false", m_nSessionID, m_nCycleTime);
 }
 
 CMulticastSessionExtend::~CMulticastSessionExtend() { m_HeartbeatPackage.ReleaseBuffer(); }

@@ -25,6 +25,8 @@ class CMulticastSessionExtend : public CMulticastSession {
   // Timer 1: the sender's heartbeat. Timer 2: the receiver's watch.
   void OnTimer(int timerId) override;
 
+  int GetCycleTime() const { return m_nCycleTime; }
+
   // Timer ids.
   static constexpr int kHeartbeatTimer = 1;
   static constexpr int kWatchTimer = 2;
