@@ -1,6 +1,6 @@
 // Test support for the protocol layers: a stand-in session that records the events its
-// layers send, a report sink, and an upper layer that consumes and records every byte.
-// One test thread.
+// layers send, the shared report recorder, and an upper layer that consumes and records
+// every byte. One test thread.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,7 @@
 
 #include "channelprotocol/Protocol.h"
 #include "event/EventHandler.h"
-#include "event/EventMonitor.h"
+#include "support/ReportRecorder.h"
 
 namespace wuxtest {
 
@@ -35,31 +35,6 @@ class EventRecorder : public tavir_wux::CEventHandler {
   }
   std::vector<RecordedEvent> events;
   std::function<void(int)> onEvent;
-};
-
-class ReportRecorder : public tavir_wux::CEventSink {
- public:
-  ReportRecorder() : CEventSink("test", 0) {
-    tavir_wux::g_ReportSink = this;
-    tavir_wux::g_ReportSinkLevel = tavir_wux::LOG_DEBUG;
-  }
-  ~ReportRecorder() override {
-    tavir_wux::g_ReportSink = nullptr;
-    tavir_wux::g_ReportSinkLevel = 0;
-  }
-  bool Contains(const std::string& part) const {
-    for (const auto& text : texts) {
-      if (text.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> texts;
-
- protected:
-  int Deliver(const char*, int, const char*, int, const char* text, bool) override {
-    texts.push_back(text);
-    return 0;
-  }
 };
 
 // Collects the packages handed to it (as bytes) and answers result.

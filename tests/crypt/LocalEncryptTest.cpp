@@ -16,41 +16,22 @@
 
 #include "event/EventMonitor.h"
 #include "support/ChildProcess.h"
+#include "support/ReportRecorder.h"
 #include "support/TempDir.h"
 
 using namespace tavir_wux;
 
 namespace {
 
-class RecordingSink : public CEventSink {
- public:
-  RecordingSink() : CEventSink("test", 1) {}
-  std::vector<std::string> texts;
-
- protected:
-  int Deliver(const char*, int, const char*, int, const char* text, bool) override {
-    texts.push_back(text);
-    return 0;
-  }
-};
-
 // Reports of the functions under test, "crypt 3 ..." and "EmergencyExit 1 ...".
 class CryptReports : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_ReportSink = &sink;
-    g_ReportSinkLevel = LOG_DEBUG;
-  }
-  void TearDown() override {
-    g_ReportSink = nullptr;
-    g_ReportSinkLevel = 0;
-  }
   std::string All() const {
     std::string all;
-    for (const std::string& t : sink.texts) all += t + "|";
+    for (const std::string& t : sink.Texts()) all += t + "|";
     return all;
   }
-  RecordingSink sink;
+  wuxtest::ReportRecorder sink;
 };
 
 // Writes every report to standard output at once, so that a child's reports reach the test.
@@ -184,10 +165,10 @@ TEST_F(CryptReports, EncodeSha256Refusals) {
   EXPECT_FALSE(encodeSha256("", "b", out, sizeof(out)));
   EXPECT_STREQ(out, "untouched");
   EXPECT_FALSE(encodeSha256("a", "b", out, 10));
-  ASSERT_EQ(sink.texts.size(), 6u);
-  EXPECT_EQ(sink.texts[0], "crypt 3 UserID Passwd OutBuf\xB2\xBB\xC4\xDC\xCE\xAA" "NULL");
-  EXPECT_EQ(sink.texts[4], "crypt 3 UserID size[0] PasswdLen size[1]\n");
-  EXPECT_EQ(sink.texts[5], "crypt 3 BufSize[10] \xCC\xAB\xD0\xA1\n");
+  ASSERT_EQ(sink.Texts().size(), 6u);
+  EXPECT_EQ(sink.Texts()[0], "crypt 3 UserID Passwd OutBuf\xB2\xBB\xC4\xDC\xCE\xAA" "NULL");
+  EXPECT_EQ(sink.Texts()[4], "crypt 3 UserID size[0] PasswdLen size[1]\n");
+  EXPECT_EQ(sink.Texts()[5], "crypt 3 BufSize[10] \xCC\xAB\xD0\xA1\n");
 }
 
 TEST_F(CryptReports, SaltedFormRoundTrip) {
@@ -231,11 +212,11 @@ TEST_F(CryptReports, SaltedFormRefusals) {
   // A stored form shorter than 42 characters is refused without reading past it.
   const std::string shortForm(20, 'a');  // on the heap: a longer read would overrun it
   EXPECT_FALSE(compareSaltSha256("abc", shortForm.c_str()));
-  ASSERT_EQ(sink.texts.size(), 6u);
-  EXPECT_EQ(sink.texts[0],
+  ASSERT_EQ(sink.Texts().size(), 6u);
+  EXPECT_EQ(sink.Texts()[0],
             "crypt 3 Sha256Passwd\xBA\xCD" "OutBuf\xB2\xBB\xC4\xDC\xCE\xAA" "NULL\xBB\xF2\xD5\xDF" "BufSize\xCC\xAB"
             "\xD0\xA1\n");
-  EXPECT_EQ(sink.texts[3], "crypt 3 Sha256Passwd \xBA\xCD DBPasswd \xB2\xBB\xC4\xDC\xCE\xAA" "NULL\n");
+  EXPECT_EQ(sink.Texts()[3], "crypt 3 Sha256Passwd \xBA\xCD DBPasswd \xB2\xBB\xC4\xDC\xCE\xAA" "NULL\n");
 }
 
 TEST_F(CryptReports, MismatchIsReported) {
@@ -245,8 +226,8 @@ TEST_F(CryptReports, MismatchIsReported) {
   encodeDBPasswd(sha, db, sizeof(db));
   db[5] = db[5] == 'f' ? 'e' : 'f';
   EXPECT_FALSE(compareSaltSha256(sha, db));
-  ASSERT_EQ(sink.texts.size(), 1u);
-  EXPECT_EQ(sink.texts[0], "crypt 3 Sha256Passwd DBPasswd \xC3\xDC\xC2\xEB\xB2\xBB\xD2\xBB\xD6\xC2");
+  ASSERT_EQ(sink.Texts().size(), 1u);
+  EXPECT_EQ(sink.Texts()[0], "crypt 3 Sha256Passwd DBPasswd \xC3\xDC\xC2\xEB\xB2\xBB\xD2\xBB\xD6\xC2");
 }
 
 class CryptKeyFiles : public ::testing::Test {

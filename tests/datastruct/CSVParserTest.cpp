@@ -5,23 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "event/EventMonitor.h"
+#include "support/ReportRecorder.h"
 
 using namespace tavir_wux;
 
 namespace {
-
-class RecordingSink : public CEventSink {
- public:
-  RecordingSink() : CEventSink("csv", 0) {}
-  std::vector<std::string> texts;
-
- protected:
-  int Deliver(const char*, int, const char*, int, const char* text, bool) override {
-    texts.push_back(text);
-    return 0;
-  }
-};
 
 struct Parsed {
   std::vector<std::string> tokens;
@@ -42,15 +30,7 @@ Parsed ParseAll(const std::string& line) {
 
 class CSVParserTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_ReportSink = &sink;
-    g_ReportSinkLevel = LOG_DEBUG;
-  }
-  void TearDown() override {
-    g_ReportSink = nullptr;
-    g_ReportSinkLevel = 0;
-  }
-  RecordingSink sink;
+  wuxtest::ReportRecorder sink;
 };
 
 }  // namespace
@@ -78,12 +58,12 @@ TEST_F(CSVParserTest, Lines) {
       {"a,\"q\" ,b", {"a"}, CCSVParser::CSV_BAD_SEPARATOR},
   };
   for (const Case& c : cases) {
-    sink.texts.clear();
+    sink.Clear();
     Parsed got = ParseAll(c.line);
     EXPECT_EQ(got.tokens, c.tokens) << c.line;
     EXPECT_EQ(got.state, c.state) << c.line;
     // Only a bad separator is reported.
-    EXPECT_EQ(sink.texts.size(), c.state == CCSVParser::CSV_BAD_SEPARATOR ? 1u : 0u) << c.line;
+    EXPECT_EQ(sink.Texts().size(), c.state == CCSVParser::CSV_BAD_SEPARATOR ? 1u : 0u) << c.line;
   }
 }
 
@@ -92,7 +72,7 @@ TEST_F(CSVParserTest, TokensUpTo2048Characters) {
   Parsed got = ParseAll(exact + ",y");
   ASSERT_EQ(got.tokens.size(), 2u);
   EXPECT_EQ(got.tokens[0], exact);
-  EXPECT_TRUE(sink.texts.empty());
+  EXPECT_TRUE(sink.Texts().empty());
 
   got = ParseAll("\"" + exact + "\"");
   ASSERT_EQ(got.tokens.size(), 1u);
@@ -101,14 +81,14 @@ TEST_F(CSVParserTest, TokensUpTo2048Characters) {
   got = ParseAll(exact + "x");
   EXPECT_TRUE(got.tokens.empty());
   EXPECT_EQ(got.state, CCSVParser::CSV_BAD_SEPARATOR);
-  ASSERT_EQ(sink.texts.size(), 1u);
-  EXPECT_EQ(sink.texts[0],
+  ASSERT_EQ(sink.Texts().size(), 1u);
+  EXPECT_EQ(sink.Texts()[0],
             "wux_frame 3 CCSVParser::tavir_wux::CCSVParser::GetNextToken, content too long. max support len [2048]");
 
   // A quoted token that is still open after 2048 characters counts as unclosed.
-  sink.texts.clear();
+  sink.Clear();
   got = ParseAll("\"" + exact + "x\"");
   EXPECT_TRUE(got.tokens.empty());
   EXPECT_EQ(got.state, CCSVParser::CSV_UNCLOSED);
-  EXPECT_TRUE(sink.texts.empty());
+  EXPECT_TRUE(sink.Texts().empty());
 }

@@ -7,35 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "event/EventMonitor.h"
+#include "support/ReportRecorder.h"
 
 using namespace tavir_wux;
 
 namespace {
 
-class RecordingSink : public CEventSink {
- public:
-  RecordingSink() : CEventSink("test", 0) {}
-  std::vector<std::string> texts;
-
- protected:
-  int Deliver(const char*, int, const char*, int, const char* text, bool) override {
-    texts.push_back(text);
-    return 0;
-  }
-};
-
 class CacheListTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_ReportSink = &sink;
-    g_ReportSinkLevel = LOG_DEBUG;
-  }
-  void TearDown() override {
-    g_ReportSink = nullptr;
-    g_ReportSinkLevel = 0;
-  }
-  RecordingSink sink;
+  wuxtest::ReportRecorder sink;
 };
 
 std::string Head(CCacheList& list, int ask) {
@@ -64,8 +44,8 @@ TEST_F(CacheListTest, ABlockHoldsExactlyItsSizeAndLongerBytesAreRefused) {
 
   std::string tooLong(65, 'x');
   EXPECT_EQ(list.PushBack(tooLong.data(), 65), nullptr);
-  ASSERT_EQ(sink.texts.size(), 1u);
-  EXPECT_EQ(sink.texts[0], "wux_frame 3 CacheList:PushBack, Data lost as it is too big, dataLen[65], bufferLen[64]!!!");
+  ASSERT_EQ(sink.Texts().size(), 1u);
+  EXPECT_EQ(sink.Texts()[0], "wux_frame 3 CacheList:PushBack, Data lost as it is too big, dataLen[65], bufferLen[64]!!!");
   EXPECT_EQ(list.GetBlockCount(), 0);  // no block was taken for it
   EXPECT_EQ(Head(list, 100), full);
   EXPECT_EQ(list.PushBack("x", -1), nullptr);

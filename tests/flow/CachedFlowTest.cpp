@@ -8,8 +8,10 @@
 #include <random>
 #include <string>
 
+#include "event/EventMonitor.h"
 #include "flow/QueueCachedFlow.h"
 #include "support/ChildProcess.h"
+#include "support/ReportRecorder.h"
 #include "flow/FlowTestSupport.h"
 
 using namespace tavir_wux;
@@ -52,15 +54,15 @@ TEST(CachedFlow, NodesAcrossAPageBoundaryStayApart) {
 }
 
 TEST(CachedFlow, AMessageLongerThanABlockIsRefusedAndTheFlowGoesOn) {
-  flowtest::RecordingSink sink;
+  wuxtest::ReportRecorder sink;
   CCachedFlow flow(false, 0, 64, 1);
   EXPECT_EQ(Append(flow, "a"), 0);
   std::string tooLong(65, 'x');
   EXPECT_EQ(Append(flow, tooLong), -1);
   EXPECT_EQ(flow.GetCount(), 1);
-  ASSERT_EQ(sink.texts.size(), 2u);
-  EXPECT_EQ(sink.texts[0], "wux_frame 3 CacheList:PushBack, Data lost as it is too big, dataLen[65], bufferLen[64]!!!");
-  EXPECT_EQ(sink.texts[1], "CCachedFlow 2 Append node address is NULL, length[65]!");
+  ASSERT_EQ(sink.Texts().size(), 2u);
+  EXPECT_EQ(sink.Texts()[0], "wux_frame 3 CacheList:PushBack, Data lost as it is too big, dataLen[65], bufferLen[64]!!!");
+  EXPECT_EQ(sink.Texts()[1], "CCachedFlow 2 Append node address is NULL, length[65]!");
 
   // The next message takes the id the refused one would have had, and every id up to
   // the count can be read: nothing holds a reader up.
@@ -237,7 +239,7 @@ TEST(CachedFlow, APhaseChangeClearsTheFlow) {
 
 TEST(CachedFlow, CopyingIntoAShortBufferStopsTheProcess) {
   wuxtest::ChildResult r = wuxtest::RunInChild([] {
-    flowtest::RecordingSink sink;
+    wuxtest::ReportRecorder sink;
     CCachedFlow flow(false, 0, 64, 0);
     Append(flow, "0123456789");
     char buffer[10];

@@ -8,6 +8,7 @@
 #include "flow/CachedFlow.h"
 #include "flow/QueueCachedFlow.h"
 #include "support/ChildProcess.h"
+#include "support/ReportRecorder.h"
 #include "flow/FlowTestSupport.h"
 
 using namespace tavir_wux;
@@ -116,7 +117,7 @@ TEST(FlowReader, RestartsAtZeroWhenThePhaseChanges) {
 
 TEST(FlowReader, ADroppedNodeIsReportedOnceAndTheReaderStays) {
   wuxtest::ChildResult r = wuxtest::RunInChild([] {
-    flowtest::RecordingSink sink;
+    wuxtest::ReportRecorder sink;
     CCachedFlow flow(false, 3, 64, 0);
     CFlowReader reader;
     reader.AttachFlow(&flow, 0);
@@ -127,8 +128,8 @@ TEST(FlowReader, ADroppedNodeIsReportedOnceAndTheReaderStays) {
     for (int i = 0; i < 3; ++i) {
       if (ReadCopy(reader, package, &got) || reader.GetId() != 0) fprintf(stderr, "moved\n");
     }
-    fprintf(stderr, "reports=%zu\n", sink.texts.size());
-    for (const std::string& t : sink.texts) fprintf(stderr, "[%s]", t.c_str());
+    fprintf(stderr, "reports=%zu\n", sink.Texts().size());
+    for (const std::string& t : sink.Texts()) fprintf(stderr, "[%s]", t.c_str());
   });
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(r.status, 0);

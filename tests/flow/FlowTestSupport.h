@@ -1,11 +1,10 @@
 // Helpers shared by the flow tests: a flow of the kind an application derives from
-// CFlow, a pipe that counts its notifications, and a recording report sink.
+// CFlow and a pipe that counts its notifications.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "event/EventMonitor.h"
 #include "event/PipeEventHandler.h"
 #include "event/SelectReactor.h"
 #include "flow/Flow.h"
@@ -58,25 +57,6 @@ class CountingPipe : public tavir_wux::CPipeEventHandler {
   explicit CountingPipe(tavir_wux::CReactor* reactor) : CPipeEventHandler(reactor, false) {}
   void Notify() override { ++notified; }
   int notified = 0;
-};
-
-class RecordingSink : public tavir_wux::CEventSink {
- public:
-  RecordingSink() : CEventSink("test", 0) {
-    tavir_wux::g_ReportSink = this;
-    tavir_wux::g_ReportSinkLevel = tavir_wux::LOG_DEBUG;
-  }
-  ~RecordingSink() override {
-    tavir_wux::g_ReportSink = nullptr;
-    tavir_wux::g_ReportSinkLevel = 0;
-  }
-  std::vector<std::string> texts;
-
- protected:
-  int Deliver(const char*, int, const char*, int, const char* text, bool) override {
-    texts.push_back(text);
-    return 0;
-  }
 };
 
 inline std::string Node(tavir_wux::CReadOnlyFlow& flow, int id) {

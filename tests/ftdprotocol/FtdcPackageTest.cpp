@@ -6,6 +6,7 @@
 
 #include "FtdcTestHelpers.h"
 #include "support/ChildProcess.h"
+#include "support/ReportRecorder.h"
 
 using namespace tavir_wux;
 using namespace ftdctest;
@@ -95,16 +96,16 @@ TEST(FTDCPackage, ValidationResults) {
        "wux_frame 4 FTDCPackage::tavir_wux::CFTDCPackage::ValidPackage...error header length. HdrLen [0]"},
   };
   for (const Case& c : cases) {
-    SinkScope scope;
+    wuxtest::ReportRecorder recorder;
     CFTDCPackage package;
     Fill(package, c.bytes);
     EXPECT_EQ(package.ValidPackage(), c.result) << c.name;
     EXPECT_EQ(package.GetHeaderLength(), c.headerLength) << c.name;
     if (c.report == nullptr) {
-      EXPECT_TRUE(scope.sink.reports.empty()) << c.name << ": " << scope.sink.reports[0].text;
+      EXPECT_TRUE(recorder.Reports().empty()) << c.name << ": " << recorder.Reports()[0].text;
     } else {
-      ASSERT_EQ(scope.sink.reports.size(), 1u) << c.name;
-      EXPECT_EQ(scope.sink.reports[0].text, c.report) << c.name;
+      ASSERT_EQ(recorder.Reports().size(), 1u) << c.name;
+      EXPECT_EQ(recorder.Reports()[0].text, c.report) << c.name;
     }
     if (c.result > 0) {
       EXPECT_EQ(reinterpret_cast<char*>(package.GetFTDCHeader()), package.Address()) << c.name;
@@ -118,13 +119,13 @@ TEST(FTDCPackage, ValidationResults) {
 TEST(FTDCPackage, NewerVersionRefusedWhenTheSwitchIsOff) {
   SettingsScope settings;
   g_FTDCSettings.bAcceptNewerVersion = false;
-  SinkScope scope;
+  wuxtest::ReportRecorder recorder;
   CFTDCPackage package;
   Fill(package, V10(13, kTwoFields, 11));
   EXPECT_EQ(package.ValidPackage(), -2);
-  ASSERT_EQ(scope.sink.reports.size(), 1u);
-  EXPECT_EQ(scope.sink.reports[0].level, LOG_CRITICAL);
-  EXPECT_EQ(scope.sink.reports[0].text,
+  ASSERT_EQ(recorder.Reports().size(), 1u);
+  EXPECT_EQ(recorder.Reports()[0].level, LOG_CRITICAL);
+  EXPECT_EQ(recorder.Reports()[0].text,
             "wux_frame 2 FTDCPACKAGE::tavir_wux::CFTDCPackage::ValidPackage...receive newer package, verson [11], "
             "myVersion [10]");
   Fill(package, V10(13, kTwoFields));
@@ -158,7 +159,7 @@ TEST(FTDCPackage, EarlyRevisionValidation) {
   for (const Case& c : cases) {
     SettingsScope settings;
     g_FTDCSettings.nEarlyRevision = c.revision;
-    SinkScope scope;
+    wuxtest::ReportRecorder recorder;
     CFTDCPackage package;
     Fill(package, c.bytes);
     Bytes before = Content(package);
@@ -166,10 +167,10 @@ TEST(FTDCPackage, EarlyRevisionValidation) {
     EXPECT_EQ(package.GetHeaderLength(), 0) << c.name;
     EXPECT_EQ(Content(package), before) << c.name << ": the early header stays at the head";
     if (c.report == nullptr) {
-      EXPECT_TRUE(scope.sink.reports.empty()) << c.name;
+      EXPECT_TRUE(recorder.Reports().empty()) << c.name;
     } else {
-      ASSERT_EQ(scope.sink.reports.size(), 1u) << c.name;
-      EXPECT_EQ(scope.sink.reports[0].text, c.report) << c.name;
+      ASSERT_EQ(recorder.Reports().size(), 1u) << c.name;
+      EXPECT_EQ(recorder.Reports()[0].text, c.report) << c.name;
     }
     TFTDCHeader* header = package.GetFTDCHeader();
     if (c.result < 0) {

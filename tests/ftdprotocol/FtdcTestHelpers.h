@@ -1,5 +1,5 @@
 // Test helpers for the FTDC package tests: packages holding given bytes, byte builders
-// for headers and fields, and a sink that records reports. One test thread.
+// for headers and fields, and a sink that prints reports in a child. One test thread.
 #pragma once
 
 #include <cstdint>
@@ -88,37 +88,6 @@ inline Bytes Content(const tavir_wux::CPackage& package) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(package.Address());
   return p == nullptr ? Bytes() : Bytes(p, p + package.Length());
 }
-
-struct TReport {
-  int level;
-  std::string text;
-};
-
-class RecordingSink : public tavir_wux::CEventSink {
- public:
-  RecordingSink() : CEventSink("ftdc", 0) {}
-  std::vector<TReport> reports;
-
- protected:
-  int Deliver(const char*, int, const char*, int level, const char* text, bool) override {
-    reports.push_back({level, text});
-    return 0;
-  }
-};
-
-// Installs a recording sink for the scope.
-class SinkScope {
- public:
-  SinkScope() {
-    tavir_wux::g_ReportSink = &sink;
-    tavir_wux::g_ReportSinkLevel = tavir_wux::LOG_DEBUG;
-  }
-  ~SinkScope() {
-    tavir_wux::g_ReportSink = nullptr;
-    tavir_wux::g_ReportSinkLevel = 0;
-  }
-  RecordingSink sink;
-};
 
 // A sink for a child process: prints each report on standard output, one per line.
 class PrintingSink : public tavir_wux::CEventSink {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "event/EventMonitor.h"
 #include "multinetwork/MultiChannel.h"
 #include "multinetwork/MultiClient.h"
 #include "multinetwork/MultiCommon.h"
@@ -22,6 +21,7 @@
 #include "network/ServiceName.h"
 #include "platform/NetworkInterfaces.h"
 #include "support/ChildProcess.h"
+#include "support/ReportRecorder.h"
 
 using namespace tavir_wux;
 
@@ -115,20 +115,6 @@ bool HasIPv6Loopback() {
     if (a.address == "::1") return true;
   }
   return false;
-}
-
-// In a child: every report goes to standard error, so fatal forms that print nothing can
-// be told apart.
-void ReportToStderr() {
-  struct StderrSink : CEventSink {
-    StderrSink() : CEventSink("child", 0) {}
-    int Deliver(const char*, int, const char*, int, const char* text, bool) override {
-      fprintf(stderr, "%s\n", text);
-      return 0;
-    }
-  };
-  g_ReportSink = new StderrSink();
-  g_ReportSinkLevel = LOG_DEBUG;
 }
 
 int ReadReady(CChannel* channel, char* buffer, int size) {
@@ -392,7 +378,7 @@ TEST(MulticastFatal, SetUpFailuresStopTheProcess) {
     SCOPED_TRACE(c.host + (c.client ? " client" : " server"));
     const std::string location = Location(c.host, port);
     wuxtest::ChildResult r = wuxtest::RunInChild([&] {
-      ReportToStderr();
+      wuxtest::ReportToStderr();
       CServiceName name(location.c_str());
       ASSERT_EQ(name.IsIPv6(), c.ipv6);
       if (c.client) {

@@ -13,11 +13,11 @@
 #include <thread>
 
 #include "ClientAttempt.h"
-#include "ReportCapture.h"
 #include "TestPki.h"
 #include "TlsPeer.h"
 #include "sslnetwork/SslNetworkFactory.h"
 #include "support/ChildProcess.h"
+#include "support/ReportRecorder.h"
 
 using namespace tavir_wux;
 using ssltest::ClientAttempt;
@@ -65,7 +65,7 @@ TEST_P(SslClientHandshake, VerifiesChainAndHostBeforeHandingOutAChannel) {
   options.key = pki.leafKey;
   TlsPeer peer(options, [](SSL*, int, const std::atomic<bool>&) {});
 
-  ssltest::ReportCapture reports;
+  wuxtest::ReportRecorder reports;
   ClientAttempt attempt = ConnectThrough(factory, peer.Location());
 
   if (c.expectedError == nullptr) {

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "ClientAttempt.h"
-#include "ReportCapture.h"
 #include "TestPki.h"
 #include "TlsPeer.h"
 #include "network/ServiceName.h"
 #include "sslnetwork/SslClient.h"
+#include "support/ReportRecorder.h"
 
 using namespace tavir_wux;
 using ssltest::ClientAttempt;
@@ -52,7 +52,7 @@ TEST_P(SslCertificateLoad, ChecksTheFilesInOrder) {
   const LoadCase& c = GetParam();
   const TestPki& pki = Pki();
   CSslNetworkFactory factory;
-  ssltest::ReportCapture reports;
+  wuxtest::ReportRecorder reports;
   EXPECT_EQ(c.expected, factory.SetCertificate(true, (pki.*c.certificateFile).c_str(), (pki.*c.keyFile).c_str(),
                                                (pki.*c.caFile).c_str(), c.password));
   EXPECT_EQ(nullptr, factory.PeekContext());

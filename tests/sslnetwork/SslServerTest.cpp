@@ -15,12 +15,12 @@
 #include <thread>
 
 #include "ClientAttempt.h"
-#include "ReportCapture.h"
 #include "TestPki.h"
 #include "network/ServiceName.h"
 #include "platform/Signals.h"
 #include "sslnetwork/SslNetworkFactory.h"
 #include "support/ChildProcess.h"
+#include "support/ReportRecorder.h"
 
 using namespace tavir_wux;
 using ssltest::Pki;
@@ -190,7 +190,7 @@ TEST(SslServer, ServesTls12ClientsWithTheDefaultCiphers) {
   RawClient options;
   options.tls12Only = true;
   RawClientThread client(listening.Port(), options);
-  ssltest::ReportCapture reports;
+  wuxtest::ReportRecorder reports;
   std::unique_ptr<CChannel> channel(listening.Accept());
   ASSERT_NE(nullptr, channel) << listening.server->GetLastError();
   EXPECT_EQ(nullptr, channel->GetCommonName());

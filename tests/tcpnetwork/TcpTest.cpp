@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "event/EventMonitor.h"
 #include "network/Channel.h"
 #include "network/ServiceName.h"
 #include "platform/NetworkInterfaces.h"
 #include "support/ChildProcess.h"
+#include "support/ReportRecorder.h"
 #include "support/TempDir.h"
 #include "tcpnetwork/TcpChannel.h"
 #include "tcpnetwork/TcpClient.h"
@@ -66,32 +66,6 @@ int ClosedPort() {
   CServiceName name("tcp://127.0.0.1:0", true);
   CTcpServer server(&name);
   return name.GetPort();
-}
-
-class RecordingSink : public CEventSink {
- public:
-  RecordingSink() : CEventSink("test", 0) {}
-  std::vector<std::string> texts;
-
- protected:
-  int Deliver(const char*, int, const char*, int, const char* text, bool) override {
-    texts.push_back(text);
-    return 0;
-  }
-};
-
-// In a child: every report goes to standard error, so fatal forms that print nothing can
-// be told apart.
-void ReportToStderr() {
-  struct StderrSink : CEventSink {
-    StderrSink() : CEventSink("child", 0) {}
-    int Deliver(const char*, int, const char*, int, const char* text, bool) override {
-      fprintf(stderr, "%s\n", text);
-      return 0;
-    }
-  };
-  g_ReportSink = new StderrSink();
-  g_ReportSinkLevel = LOG_DEBUG;
 }
 
 class TcpLoopback : public ::testing::Test {
@@ -189,9 +163,7 @@ TEST_F(TcpLoopback, BytesFlowAndAClosedPeerReadsAsClosed) {
 }
 
 TEST_F(TcpLoopback, WriteToAVanishedPeerFailsWithoutSignal) {
-  RecordingSink sink;
-  g_ReportSink = &sink;
-  g_ReportSinkLevel = LOG_DEBUG;
+  wuxtest::ReportRecorder sink;
   std::unique_ptr<CChannel> client = ConnectTo(Location("127.0.0.1", port));
   std::unique_ptr<CChannel> accepted = AcceptOne(*server);
   ASSERT_TRUE(client && accepted);
@@ -204,11 +176,10 @@ TEST_F(TcpLoopback, WriteToAVanishedPeerFailsWithoutSignal) {
     result = client->Write(5, "hello");
     WaitReadable(client->GetId());
   }
-  g_ReportSink = nullptr;
-  g_ReportSinkLevel = 0;
+  const std::vector<std::string> texts = sink.Texts();
   EXPECT_EQ(result, -1);
-  ASSERT_FALSE(sink.texts.empty());
-  EXPECT_EQ(sink.texts.back().rfind("wux_frame 4 GET_LAST_SOCK_ERROR()=", 0), 0u) << sink.texts.back();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().rfind("wux_frame 4 GET_LAST_SOCK_ERROR()=", 0), 0u) << texts.back();
 }
 
 TEST_F(TcpLoopback, AcceptWithNothingWaitingReturnsNull) { EXPECT_EQ(server->Accept(), nullptr); }
@@ -357,7 +328,7 @@ TEST(TcpFatal, SetUpFailuresStopTheProcess) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reported);
     wuxtest::ChildResult r = wuxtest::RunInChild([&] {
-      ReportToStderr();
+      wuxtest::ReportToStderr();
       c.body();
       printf("not stopped\n");
     });

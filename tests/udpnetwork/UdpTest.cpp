@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "event/EventMonitor.h"
 #include "network/Channel.h"
 #include "network/ServiceName.h"
 #include "support/ChildProcess.h"
+#include "support/ReportRecorder.h"
 #include "udpnetwork/UdpChannel.h"
 #include "udpnetwork/UdpClient.h"
 #include "udpnetwork/UdpNetworkFactory.h"
@@ -215,15 +215,7 @@ TEST(UdpFatal, PortHeldWithoutReuseStopsTheProcess) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     wuxtest::ChildResult r = wuxtest::RunInChild([&] {
-      struct StderrSink : CEventSink {
-        StderrSink() : CEventSink("child", 0) {}
-        int Deliver(const char*, int, const char*, int, const char* text, bool) override {
-          fprintf(stderr, "%s\n", text);
-          return 0;
-        }
-      };
-      g_ReportSink = new StderrSink();
-      g_ReportSinkLevel = LOG_DEBUG;
+      wuxtest::ReportToStderr();
       CServiceName name(location.c_str());
       c.body(&name);
       printf("not stopped\n");

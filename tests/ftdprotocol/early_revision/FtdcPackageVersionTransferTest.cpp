@@ -6,6 +6,7 @@
 
 #include "../FtdcTestHelpers.h"
 #include "support/ChildProcess.h"
+#include "support/ReportRecorder.h"
 
 using namespace tavir_wux;
 using namespace ftdctest;
@@ -60,16 +61,16 @@ Bytes ManyFields(int count, int bodyLength) {
 }  // namespace
 
 TEST(FtdcPackageVersionTrans, VersionTenPassesUnchanged) {
-  SinkScope scope;
+  wuxtest::ReportRecorder recorder;
   FtdcPackageVersionTrans trans;
   CFTDCPackage received;
   Receive(received, Join({Header32(10, 'O', 32, 'L', 13, 4, kTid, 1, 2), kTwoFields}), 45);
   EXPECT_EQ(trans.ExecUpFtdcPackageChange(&received, 7), &received);
-  EXPECT_TRUE(scope.sink.reports.empty());
+  EXPECT_TRUE(recorder.Reports().empty());
 }
 
 TEST(FtdcPackageVersionTrans, PloxarPackageReachesHandlersAsVersionTen) {
-  SinkScope scope;
+  wuxtest::ReportRecorder recorder;
   FtdcPackageVersionTrans trans;
   Bytes wire = Join({EarlyHeader(1, 'L', 3, kTid, 7, 2, 13, kRequestId), kTwoFields});
   CFTDCPackage received;
@@ -80,20 +81,20 @@ TEST(FtdcPackageVersionTrans, PloxarPackageReachesHandlersAsVersionTen) {
   EXPECT_EQ(Content(*up), Join({Header32(10, 'E', 32, 'L', 13, 3, kTid, 7, kRequestId), kTwoFields}));
   EXPECT_EQ(up->GetFTDCHeader()->GetContentLength(), 13);
   EXPECT_EQ(Content(received), wire) << "the received package is left as it was";
-  ASSERT_EQ(scope.sink.reports.size(), 1u);
-  EXPECT_EQ(scope.sink.reports[0].text, kPloxarReport);
+  ASSERT_EQ(recorder.Reports().size(), 1u);
+  EXPECT_EQ(recorder.Reports()[0].text, kPloxarReport);
 
   // The second early package is converted without a report.
   Bytes second = Join({EarlyHeader(1, 'C', 3, kTid, 8, 1, 6, kRequestId + 1), Field(0x3001, "zz")});
   Receive(received, second, 26);
   up = trans.ExecUpFtdcPackageChange(&received, 7);
   EXPECT_EQ(Content(*up), Join({Header32(10, 'E', 32, 'C', 6, 3, kTid, 8, kRequestId + 1), Field(0x3001, "zz")}));
-  EXPECT_EQ(scope.sink.reports.size(), 1u);
+  EXPECT_EQ(recorder.Reports().size(), 1u);
 
   // A new converter reports again.
   FtdcPackageVersionTrans other;
   other.ExecUpFtdcPackageChange(&received, 7);
-  EXPECT_EQ(scope.sink.reports.size(), 2u);
+  EXPECT_EQ(recorder.Reports().size(), 2u);
 }
 
 TEST(FtdcPackageVersionTrans, StockAndMdCarryTheirExtraWord) {
@@ -118,7 +119,7 @@ TEST(FtdcPackageVersionTrans, StockAndMdCarryTheirExtraWord) {
 }
 
 TEST(FtdcPackageVersionTrans, NewerVersionIsRewrittenToVersionTen) {
-  SinkScope scope;
+  wuxtest::ReportRecorder recorder;
   FtdcPackageVersionTrans trans;
   Bytes header = Header32(12, 'O', 40, 'C', 13, 2, kTid, 9, kRequestId, 0x55, 0x66, 0x77);
   Bytes extra = {1, 2, 3, 4, 5, 6, 7, 8};  // header bytes beyond 32
@@ -128,13 +129,13 @@ TEST(FtdcPackageVersionTrans, NewerVersionIsRewrittenToVersionTen) {
   ASSERT_NE(up, &received);
   EXPECT_EQ(Content(*up), Join({Header32(10, 'O', 32, 'C', 13, 2, kTid, 9, kRequestId, 0x55, 0x66, 0x77), kTwoFields}));
   EXPECT_EQ(up->GetHeaderLength(), 32);
-  ASSERT_EQ(scope.sink.reports.size(), 1u);
-  EXPECT_EQ(scope.sink.reports[0].text,
+  ASSERT_EQ(recorder.Reports().size(), 1u);
+  EXPECT_EQ(recorder.Reports()[0].text,
             "wux_frame 5 tavir_wux::FtdcPackageVersionTrans::ExecUpFtdcPackageChange, receive newer ftdc package. "
             "myVersion[10], pkg version[12], SessionId[0x00001234], pkg SessionId[0x00000055]");
   up = trans.ExecUpFtdcPackageChange(&received, 0x1234);
   EXPECT_EQ(FieldsOf(*up).size(), 2u);
-  EXPECT_EQ(scope.sink.reports.size(), 1u) << "reported once per converter";
+  EXPECT_EQ(recorder.Reports().size(), 1u) << "reported once per converter";
 }
 
 TEST(FtdcPackageVersionTrans, LargePackagesKeepEveryField) {
