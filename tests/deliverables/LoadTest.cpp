@@ -1,8 +1,24 @@
+#include <dirent.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "support/ChildProcess.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define LEAK_CHECKED 1
+#endif
+#ifdef LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -12,6 +28,24 @@ std::string LibraryPath(const char* name) {
 }
 
 const char* const kLibraries[] = {"ZENQtraderapiVQ", "ZENQmduserapiVQ", "morixmduserapiVQ"};
+
+const std::string kStartUpLine = "CWuxRegister.....Init...\n";
+
+int ThreadsInProcess() {
+  int count = 0;
+  DIR* tasks = opendir("/proc/self/task");
+  while (dirent* entry = readdir(tasks)) {
+    if (entry->d_name[0] != '.') ++count;
+  }
+  closedir(tasks);
+  return count;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
 
 }  // namespace
 
@@ -31,5 +65,59 @@ TEST(Deliverables, FrameworkSymbolsAreNotExported) {
     EXPECT_EQ(dlsym(h, "_ZN9tavir_wux13g_ReportSinkE"), nullptr);
     EXPECT_EQ(dlsym(h, "_ZN9tavir_wux12CEventMonitor11ReportEventEiPKcS2_z"), nullptr);
     dlclose(h);
+  }
+}
+
+TEST(Deliverables, EachLibraryPrintsItsStartUpLineOnceAndStartsNoThread) {
+  for (const char* lib : kLibraries) {
+    SCOPED_TRACE(lib);
+    wuxtest::ChildResult result = wuxtest::RunInChild([lib] {
+      int before = ThreadsInProcess();
+      void* first = dlopen(LibraryPath(lib).c_str(), RTLD_NOW | RTLD_LOCAL);
+      void* second = dlopen(LibraryPath(lib).c_str(), RTLD_NOW | RTLD_LOCAL);
+      int after = ThreadsInProcess();
+      fprintf(stderr, "loaded=%d threads before=%d after=%d\n", first != nullptr && second == first, before, after);
+    });
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.out, kStartUpLine) << "the line, once, and nothing else";
+    EXPECT_NE(result.err.find("loaded=1 threads before=1 after=1\n"), std::string::npos) << result.err;
+  }
+}
+
+TEST(Deliverables, ThreeLibrariesLoadedGloballyEachRunTheirOwnStartUp) {
+  for (int mode : {RTLD_LOCAL, RTLD_GLOBAL}) {
+    SCOPED_TRACE(mode == RTLD_GLOBAL ? "global" : "local");
+    wuxtest::ChildResult result = wuxtest::RunInChild([mode] {
+      for (const char* lib : kLibraries) {
+        if (dlopen(LibraryPath(lib).c_str(), RTLD_NOW | mode) == nullptr) fprintf(stderr, "%s\n", dlerror());
+      }
+    });
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.err, "");
+    // A library whose start-up state were bound to another's would see it done and print nothing.
+    EXPECT_EQ(result.out, kStartUpLine + kStartUpLine + kStartUpLine);
+  }
+}
+
+// The leak checker of the sanitizer build sees what the unload left behind; every build
+// sees that a library loaded again starts up afresh.
+TEST(Deliverables, UnloadingFreesWhatStartUpMade) {
+  for (const char* lib : kLibraries) {
+    SCOPED_TRACE(lib);
+    wuxtest::ChildResult result = wuxtest::RunInChild([lib] {
+      for (int round = 0; round < 2; ++round) {
+        void* h = dlopen(LibraryPath(lib).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (h == nullptr || dlclose(h) != 0) fprintf(stderr, "%s\n", dlerror());
+      }
+      fflush(stdout);
+#ifdef LEAK_CHECKED
+      fprintf(stderr, "leaks=%d\n", __lsan_do_recoverable_leak_check());
+#else
+      fprintf(stderr, "leaks=0\n");
+#endif
+    });
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(Occurrences(result.out, kStartUpLine), 2);
+    EXPECT_NE(result.err.find("leaks=0\n"), std::string::npos) << result.err;
   }
 }
