@@ -19,6 +19,7 @@
 #include "network/ServiceName.h"
 #include "session/MulticastSessionExtend.h"
 #include "session/SessionTestSupport.h"
+#include "support/ChildProcess.h"
 
 using namespace tavir_wux;
 using namespace wuxtest;
@@ -186,8 +187,11 @@ TEST_F(MulticastSessionTest, ReceiverDeliversDataWhileDeliveryIsOnAndEveryHeartb
   Deliver(kHeartbeat);
   ASSERT_TRUE(received) << "heartbeats arrive whatever the delivery";
   session->ResumeDelivery();
+  // A malformed package (header length 16) is dropped; the session goes on.
+  SendTo(sender, port, Hex("0a 00 10 4c 00 00 00 00 00 00 30 09") + std::string(20, '\0'));
   Deliver(Datagram(0x3003));
   ASSERT_TRUE(received);
+  EXPECT_EQ(handler.ended, nullptr);
 
   EXPECT_EQ(handler.tids, (std::vector<uint32_t>{0x3001, 0x3003})) << "0x3002 came while suspended";
   EXPECT_EQ(handler.tags, (std::vector<int>{7, 7}));
@@ -212,6 +216,15 @@ TEST_F(MulticastSessionTest, HandlePackageAnswersTheHandlersResult) {
   session->RegisterPackageHandler(nullptr);
   EXPECT_EQ(session->HandlePackage(&package, session->GetFTDCProtocol()), 0);
   delete session;
+}
+
+TEST_F(MulticastSessionTest, ALocationWhoseListenerHandsOutNoChannelStopsTheProcess) {
+  // A TCP listener has no connection waiting: no channel for the session.
+  std::string location = "tcp://127.0.0.1:" + std::to_string(port);
+  ChildResult result = RunInChild([&] { CreateMulticastClient(&r.reactor, location.c_str(), 0, 0); });
+  EXPECT_TRUE(result.exited);
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.out.find("DesignError:CXTPControl can't use NULL channel"), std::string::npos) << result.out;
 }
 
 // Packages every 30 s keep a 60 s watch quiet; after the last one the time-out comes at
