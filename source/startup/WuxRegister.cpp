@@ -25,6 +25,7 @@
 #include "multinetwork/MultiNetworkFactory.h"
 #include "network/NetworkFactory.h"
 #include "network/SocketInit.h"
+#include "platform/Sleep.h"
 #include "session/StaticConnectReactor.h"
 #include "sslnetwork/SslNetworkFactory.h"
 #include "startup/DSUserApiAdapter.h"
@@ -44,6 +45,7 @@ const int kMaxExitSteps = 16;
 ExitStep g_ExitSteps[kMaxExitSteps];
 int g_nExitSteps = 0;
 bool g_bStarted = false;
+const int kExitGraceMs = 50;
 
 CSocketInit* g_pSocketInit = nullptr;  // owned; made and freed by its steps
 
@@ -131,8 +133,14 @@ void CWuxRegister::Exit() {
     return;
   }
   // On Linux the exit runs at process exit too, where threads of an application that
-  // never released its API objects may still use these objects.
-  if (CountOtherFrameworkThreads() != 0) {
+  // never released its API objects may still use these objects. A thread that ended just
+  // before its owner joined it may stay listed a moment longer: it gets a short grace.
+  int running = CountOtherFrameworkThreads();
+  for (int i = 0; i < kExitGraceMs && running != 0; ++i) {
+    platform::SleepMs(1);
+    running = CountOtherFrameworkThreads();
+  }
+  if (running != 0) {
     return;
   }
   while (g_nExitSteps > 0) {

@@ -219,9 +219,8 @@ TEST_F(MulticastSessionTest, HandlePackageAnswersTheHandlersResult) {
 }
 
 TEST_F(MulticastSessionTest, ALocationWhoseListenerHandsOutNoChannelStopsTheProcess) {
-  // A TCP listener has no connection waiting: no channel for the session.
-  std::string location = "tcp://127.0.0.1:" + std::to_string(port);
-  ChildResult result = RunInChild([&] { CreateMulticastClient(&r.reactor, location.c_str(), 0, 0); });
+  // A TCP listener (on a port the system picks) has no connection waiting: no channel.
+  ChildResult result = RunInChild([&] { CreateMulticastClient(&r.reactor, "tcp://127.0.0.1:0", 0, 0); });
   EXPECT_TRUE(result.exited);
   EXPECT_NE(result.status, 0);
   EXPECT_NE(result.out.find("DesignError:CXTPControl can't use NULL channel"), std::string::npos) << result.out;

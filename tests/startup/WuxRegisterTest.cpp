@@ -160,7 +160,10 @@ TEST(WuxRegister, OnlyFrameworkThreadsCount) {
     unnamed.release = true;
     named.Join();
     unnamed.Join();
-    printf("before=%d during=%d after=%d\n", before, during, CountOtherFrameworkThreads());
+    // A thread that ended before its join leaves the system's list a moment later.
+    int after = 0;
+    for (int i = 0; i < 5000 && (after = CountOtherFrameworkThreads()) != 0; ++i) platform::SleepMs(1);
+    printf("before=%d during=%d after=%d\n", before, during, after);
   });
   EXPECT_NE(result.out.find("before=0 during=2 after=0\n"), std::string::npos) << result.out;
 }
