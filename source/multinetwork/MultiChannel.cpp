@@ -66,34 +66,14 @@ void CMultiChannel::SetAddressTexts(const char* group) {
 
 int CMultiChannel::ReadImp(int size, char* buffer) {
   sockaddr_storage sender;
-  socklen_t length = sizeof sender;
-  // MSG_TRUNC makes the result the datagram's full length, so a datagram cut to the
-  // buffer is seen as such.
-  ssize_t n = recvfrom(GetId(), buffer, static_cast<size_t>(size), MSG_TRUNC, reinterpret_cast<sockaddr*>(&sender),
-                       &length);
-  if (n < 0) {
-    int error = platform::SocketError();
-    return (IsWouldBlock(error) || error == 0) ? 0 : -1;
-  }
-  if (n == 0 || n > size) {
-    // A stray empty or oversize datagram on the group must not end the market data: drop
-    // it and keep receiving.
-    CEventMonitor::ReportEvent(LOG_WARNING, "wux_frame", "CMultiChannel discarded a datagram of %ld bytes (buffer %d)",
-                               static_cast<long>(n), size);
-    return 0;
-  }
-  return static_cast<int>(n);
+  socklen_t length = 0;
+  return ReceiveDatagram(GetId(), size, buffer, "CMultiChannel", &sender, &length);
 }
 
 int CMultiChannel::WriteImp(int length, const char* data) {
-  ssize_t n = sendto(GetId(), data, static_cast<size_t>(length), MSG_NOSIGNAL,
-                     reinterpret_cast<const sockaddr*>(&m_Destination), m_nDestinationLength);
-  if (n > 0) return static_cast<int>(n);
-  if (n == 0) return -1;
-  int error = platform::SocketError();
-  if (IsWouldBlock(error)) return 0;
-  CEventMonitor::ReportEvent(LOG_CRITICAL, "wux_frame", "GET_LAST_SOCK_ERROR()=%d", error);
-  return -1;
+  return SocketWriteResult(sendto(GetId(), data, static_cast<size_t>(length), MSG_NOSIGNAL,
+                                  reinterpret_cast<const sockaddr*>(&m_Destination), m_nDestinationLength),
+                           LOG_CRITICAL);
 }
 
 bool CMultiChannel::DisconnectImp() {

@@ -5,12 +5,12 @@
 #include <sys/socket.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "event/FatalError.h"
 #include "multinetwork/MultiChannel.h"
 #include "multinetwork/MultiCommon.h"
 #include "network/ServiceName.h"
+#include "network/SocketOps.h"
 
 namespace tavir_wux {
 
@@ -32,12 +32,7 @@ CMultiChannel* CMultiClient::ConnectV4(CServiceName* name) {
   if (setsockopt(sock, IPPROTO_IP, IP_MULTICAST_TTL, &ttl, 1) != 0) {
     ChannelError("set TTL failed");
   }
-  sockaddr_in local;
-  memset(&local, 0, sizeof local);
-  local.sin_family = AF_INET;
-  local.sin_addr.s_addr = htonl(INADDR_ANY);
-  local.sin_port = htons(static_cast<uint16_t>(name->GetPort() + 1));
-  if (bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+  if (!BindWildcard(sock, AF_INET, name->GetPort() + 1)) {
     ChannelError("multi bind fail");
   }
   m_pGroup = SplitMulticastHost(name->GetHost(), &m_HostCopy);
@@ -76,12 +71,7 @@ CMultiChannel* CMultiClient::ConnectV6(CServiceName* name) {
   if (setsockopt(sock, IPPROTO_IPV6, IPV6_MULTICAST_HOPS, &hops, sizeof hops) != 0) {
     ChannelError("set TTL failed");
   }
-  sockaddr_in6 local;
-  memset(&local, 0, sizeof local);
-  local.sin6_family = AF_INET6;
-  local.sin6_addr = in6addr_any;
-  local.sin6_port = htons(static_cast<uint16_t>(name->GetPort() + 1));
-  if (bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+  if (!BindWildcard(sock, AF_INET6, name->GetPort() + 1)) {
     ChannelError("multi bind fail");
   }
   m_pGroup = SplitMulticastHost(name->GetHost(), &m_HostCopy);

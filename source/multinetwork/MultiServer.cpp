@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "event/FatalError.h"
 #include "multinetwork/MultiChannel.h"
@@ -56,12 +55,7 @@ void CMultiServer::ListenV4() {
   if (setsockopt(m_nSocket, IPPROTO_IP, IP_MULTICAST_TTL, &ttl, sizeof ttl) != 0) {
     ChannelError("set TTL failed");
   }
-  sockaddr_in local;
-  memset(&local, 0, sizeof local);
-  local.sin_family = AF_INET;
-  local.sin_addr.s_addr = htonl(INADDR_ANY);
-  local.sin_port = htons(static_cast<uint16_t>(m_pOwnName->GetPort()));
-  if (bind(m_nSocket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+  if (!BindWildcard(m_nSocket, AF_INET, m_pOwnName->GetPort())) {
     ChannelError("bind fail");
   }
   m_pGroup = SplitMulticastHost(m_pOwnName->GetHost(), &m_HostCopy);
@@ -101,12 +95,7 @@ void CMultiServer::ListenV6() {
   if (setsockopt(m_nSocket, IPPROTO_IPV6, IPV6_MULTICAST_HOPS, &hops, sizeof hops) != 0) {
     ChannelError("set TTL failed");
   }
-  sockaddr_in6 local;
-  memset(&local, 0, sizeof local);
-  local.sin6_family = AF_INET6;
-  local.sin6_addr = in6addr_any;
-  local.sin6_port = htons(static_cast<uint16_t>(m_pOwnName->GetPort()));
-  if (bind(m_nSocket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+  if (!BindWildcard(m_nSocket, AF_INET6, m_pOwnName->GetPort())) {
     ChannelError("bind fail");
   }
   m_pGroup = SplitMulticastHost(m_pOwnName->GetHost(), &m_HostCopy);

@@ -60,13 +60,7 @@ int CTcpChannel::ReadImp(int size, char* buffer) {
 }
 
 int CTcpChannel::WriteImp(int length, const char* data) {
-  ssize_t n = send(GetId(), data, static_cast<size_t>(length), MSG_NOSIGNAL);
-  if (n > 0) return static_cast<int>(n);
-  if (n == 0) return -1;
-  int error = platform::SocketError();
-  if (IsWouldBlock(error)) return 0;
-  CEventMonitor::ReportEvent(LOG_WARNING, "wux_frame", "GET_LAST_SOCK_ERROR()=%d", error);
-  return -1;
+  return SocketWriteResult(send(GetId(), data, static_cast<size_t>(length), MSG_NOSIGNAL), LOG_WARNING);
 }
 
 bool CTcpChannel::DisconnectImp() {

@@ -34,39 +34,22 @@ const char* CUdpChannel::GetRemoteName() {
 }
 
 int CUdpChannel::ReadImp(int size, char* buffer) {
-  sockaddr_in sender;
-  socklen_t length = sizeof sender;
-  // MSG_TRUNC makes the result the datagram's full length, so a datagram cut to the
-  // buffer is seen as such.
-  ssize_t n = recvfrom(GetId(), buffer, static_cast<size_t>(size), MSG_TRUNC, reinterpret_cast<sockaddr*>(&sender),
-                       &length);
-  if (n < 0) {
-    int error = platform::SocketError();
-    return (IsWouldBlock(error) || error == 0) ? 0 : -1;
+  sockaddr_storage sender;
+  socklen_t length = 0;
+  int n = ReceiveDatagram(GetId(), size, buffer, "CUdpChannel", &sender, &length);
+  // A dropped datagram still names its sender.
+  if (length >= sizeof(sockaddr_in) && sender.ss_family == AF_INET) {
+    const sockaddr_in* v4 = reinterpret_cast<const sockaddr_in*>(&sender);
+    m_nSenderIp = v4->sin_addr.s_addr;
+    m_nSenderPort = ntohs(v4->sin_port);
   }
-  if (length >= sizeof(sockaddr_in) && sender.sin_family == AF_INET) {
-    m_nSenderIp = sender.sin_addr.s_addr;
-    m_nSenderPort = ntohs(sender.sin_port);
-  }
-  if (n == 0 || n > size) {
-    // A stray empty or oversize datagram says nothing about the channel: drop it and keep
-    // receiving, rather than ending the session.
-    CEventMonitor::ReportEvent(LOG_WARNING, "wux_frame", "CUdpChannel discarded a datagram of %ld bytes (buffer %d)",
-                               static_cast<long>(n), size);
-    return 0;
-  }
-  return static_cast<int>(n);
+  return n;
 }
 
 int CUdpChannel::WriteImp(int length, const char* data) {
-  ssize_t n = sendto(GetId(), data, static_cast<size_t>(length), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&m_Peer),
-                     sizeof m_Peer);
-  if (n > 0) return static_cast<int>(n);
-  if (n == 0) return -1;
-  int error = platform::SocketError();
-  if (IsWouldBlock(error)) return 0;
-  CEventMonitor::ReportEvent(LOG_WARNING, "wux_frame", "GET_LAST_SOCK_ERROR()=%d", error);
-  return -1;
+  return SocketWriteResult(sendto(GetId(), data, static_cast<size_t>(length), MSG_NOSIGNAL,
+                                  reinterpret_cast<sockaddr*>(&m_Peer), sizeof m_Peer),
+                           LOG_WARNING);
 }
 
 bool CUdpChannel::DisconnectImp() {

@@ -1,9 +1,6 @@
 #include "udpnetwork/UdpServer.h"
 
-#include <netinet/in.h>
 #include <sys/socket.h>
-
-#include <cstring>
 
 #include "event/FatalError.h"
 #include "network/ServiceName.h"
@@ -19,12 +16,7 @@ CUdpServer::CUdpServer(CServiceName* name)
   int on = 1;
   setsockopt(m_nSocket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   setsockopt(m_nSocket, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-  sockaddr_in local;
-  memset(&local, 0, sizeof local);
-  local.sin_family = AF_INET;
-  local.sin_addr.s_addr = htonl(INADDR_ANY);
-  local.sin_port = htons(static_cast<uint16_t>(m_pOwnName->GetPort()));
-  if (bind(m_nSocket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+  if (!BindWildcard(m_nSocket, AF_INET, m_pOwnName->GetPort())) {
     ChannelError("udp bind fail");
   }
 }

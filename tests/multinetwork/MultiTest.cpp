@@ -266,6 +266,7 @@ TEST_F(MulticastPair, ServerHandsOutOneChannelAndWatchesNothing) {
 }
 
 TEST_F(MulticastPair, EmptyAndOversizeDatagramsAreDroppedAndMarketDataGoesOn) {
+  wuxtest::ReportRecorder reports;
   clientChannel->Write(0, "");
   const std::string big(300, 'x');
   ASSERT_EQ(clientChannel->Write(static_cast<int>(big.size()), big.data()), 300);
@@ -279,6 +280,7 @@ TEST_F(MulticastPair, EmptyAndOversizeDatagramsAreDroppedAndMarketDataGoesOn) {
   }
   EXPECT_EQ(got, "tick");
   EXPECT_TRUE(serverChannel->IsConnected());
+  EXPECT_TRUE(reports.Contains("wux_frame 4 CMultiChannel discarded a datagram of 300 bytes (buffer 64)"));
 }
 
 TEST_F(MulticastPair, ReceiverHearsOnlyTheGroupItJoined) {

@@ -141,6 +141,7 @@ TEST_F(UdpPair, AnySenderIsReadAndBecomesTheRemote) {
 }
 
 TEST_F(UdpPair, EmptyAndOversizeDatagramsAreDroppedAndTheChannelKeepsReceiving) {
+  wuxtest::ReportRecorder reports;
   int stranger = BoundUdpSocket(0, false);
   SendFrom(stranger, port, "");
   SendFrom(stranger, port, std::string(200, 'x'));
@@ -154,6 +155,9 @@ TEST_F(UdpPair, EmptyAndOversizeDatagramsAreDroppedAndTheChannelKeepsReceiving) 
   }
   EXPECT_EQ(got, "fits");
   EXPECT_TRUE(serverChannel->IsConnected());
+  EXPECT_EQ(reports.Matching("discarded"),
+            (std::vector<std::string>{"wux_frame 4 CUdpChannel discarded a datagram of 0 bytes (buffer 64)",
+                                      "wux_frame 4 CUdpChannel discarded a datagram of 200 bytes (buffer 64)"}));
   close(stranger);
 }
 
