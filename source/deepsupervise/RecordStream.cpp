@@ -31,6 +31,33 @@ class CFieldWriter {
   int m_nResult;
 };
 
+// The first nine fields of the Windows record, with which the C and D kinds begin too.
+template <class TRecord>
+CFieldWriter& WindowsHead(CFieldWriter& writer, const TRecord* r) {
+  return writer.Char(r->RecordType)
+      .Text(r->CollectTime)
+      .Text(r->IPAddress1)
+      .Text(r->IPAddress2)
+      .Text(r->MacAddress1)
+      .Text(r->MacAddress2)
+      .Text(r->HostName)
+      .Text(r->OsVersion)
+      .Text(r->DiskSerial);
+}
+
+// The record type and the seven texts with which the A and B kinds begin.
+template <class TRecord>
+CFieldWriter& SevenTextsHead(CFieldWriter& writer, const TRecord* r) {
+  return writer.Char(r->RecordType)
+      .Text(r->Text1)
+      .Text(r->Text2)
+      .Text(r->Text3)
+      .Text(r->Text4)
+      .Text(r->Text5)
+      .Text(r->Text6)
+      .Text(r->Text7);
+}
+
 }  // namespace
 
 int EscapeAt(char* text, int capacity, int* newLength) {
@@ -86,20 +113,8 @@ int AppendStreamField(char* text, int bufferLength, const char* value, int value
 }
 
 int SerializeRecord(char* text, int bufferLength, const DS_WIN_LOCAL_SYSTEM_INFO* r) {
-  return CFieldWriter(text, bufferLength)
-      .Char(r->RecordType)
-      .Text(r->CollectTime)
-      .Text(r->IPAddress1)
-      .Text(r->IPAddress2)
-      .Text(r->MacAddress1)
-      .Text(r->MacAddress2)
-      .Text(r->HostName)
-      .Text(r->OsVersion)
-      .Text(r->DiskSerial)
-      .Text(r->CpuID)
-      .Text(r->BiosSerial)
-      .Text(r->SystemDisk)
-      .Result();
+  CFieldWriter writer(text, bufferLength);
+  return WindowsHead(writer, r).Text(r->CpuID).Text(r->BiosSerial).Text(r->SystemDisk).Result();
 }
 
 int SerializeRecord(char* text, int bufferLength, const DS_OFFLINE_INFO* r) {
@@ -113,29 +128,13 @@ int SerializeRecord(char* text, int bufferLength, const DS_OFFLINE_INFO* r) {
 }
 
 int SerializeRecord(char* text, int bufferLength, const DS_SYSTEM_INFO_A* r) {
-  return CFieldWriter(text, bufferLength)
-      .Char(r->RecordType)
-      .Text(r->Text1)
-      .Text(r->Text2)
-      .Text(r->Text3)
-      .Text(r->Text4)
-      .Text(r->Text5)
-      .Text(r->Text6)
-      .Text(r->Text7)
-      .Text(r->LastText)
-      .Result();
+  CFieldWriter writer(text, bufferLength);
+  return SevenTextsHead(writer, r).Text(r->LastText).Result();
 }
 
 int SerializeRecord(char* text, int bufferLength, const DS_SYSTEM_INFO_B* r) {
-  return CFieldWriter(text, bufferLength)
-      .Char(r->RecordType)
-      .Text(r->Text1)
-      .Text(r->Text2)
-      .Text(r->Text3)
-      .Text(r->Text4)
-      .Text(r->Text5)
-      .Text(r->Text6)
-      .Text(r->Text7)
+  CFieldWriter writer(text, bufferLength);
+  return SevenTextsHead(writer, r)
       .Text(r->Text8)
       .Text(r->Text9)
       .Text(r->Text10)
@@ -147,34 +146,13 @@ int SerializeRecord(char* text, int bufferLength, const DS_SYSTEM_INFO_B* r) {
 }
 
 int SerializeRecord(char* text, int bufferLength, const DS_SYSTEM_INFO_C* r) {
-  return CFieldWriter(text, bufferLength)
-      .Char(r->RecordType)
-      .Text(r->CollectTime)
-      .Text(r->IPAddress1)
-      .Text(r->IPAddress2)
-      .Text(r->MacAddress1)
-      .Text(r->MacAddress2)
-      .Text(r->HostName)
-      .Text(r->OsVersion)
-      .Text(r->DiskSerial)
-      .Text(r->LastText)
-      .Result();
+  CFieldWriter writer(text, bufferLength);
+  return WindowsHead(writer, r).Text(r->LastText).Result();
 }
 
 int SerializeRecord(char* text, int bufferLength, const DS_SYSTEM_INFO_D* r) {
-  return CFieldWriter(text, bufferLength)
-      .Char(r->RecordType)
-      .Text(r->CollectTime)
-      .Text(r->IPAddress1)
-      .Text(r->IPAddress2)
-      .Text(r->MacAddress1)
-      .Text(r->MacAddress2)
-      .Text(r->HostName)
-      .Text(r->OsVersion)
-      .Text(r->DiskSerial)
-      .Text(r->CpuID)
-      .Text(r->LastText)
-      .Result();
+  CFieldWriter writer(text, bufferLength);
+  return WindowsHead(writer, r).Text(r->CpuID).Text(r->LastText).Result();
 }
 
 int SerializeRecord(char* text, int bufferLength, const DS_ADDITIONAL_INFO* r) {
