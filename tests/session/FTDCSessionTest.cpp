@@ -379,9 +379,11 @@ TEST_F(DirectSessionTest, HeartbeatWarningReachesTheCallbackOfAnFTDCSessionOnly)
 
 TEST_F(DirectSessionTest, SessionIdsCountUpBehindTheTimeInSeconds) {
   for (int attempt = 0; attempt < 3; ++attempt) {
+    CChannel* channelA = NewChannel();
+    CChannel* channelB = NewChannel();
     uint32_t before = static_cast<uint32_t>(time(nullptr));
-    auto* a = new CXMPSession(&r.reactor, NewChannel());
-    auto* b = new CXMPSession(&r.reactor, NewChannel());
+    auto* a = new CXMPSession(&r.reactor, channelA);
+    auto* b = new CXMPSession(&r.reactor, channelB);
     uint32_t after = static_cast<uint32_t>(time(nullptr));
     uint32_t idA = a->GetSessionID();
     uint32_t idB = b->GetSessionID();
