@@ -13,16 +13,6 @@ using namespace ftdctest;
 
 namespace {
 
-// Restores the process-wide settings a test changed.
-class SettingsScope {
- public:
-  SettingsScope() : m_Saved(g_FTDCSettings) {}
-  ~SettingsScope() { g_FTDCSettings = m_Saved; }
-
- private:
-  TFTDCSettings m_Saved;
-};
-
 Bytes V10(uint16_t contentLength, const Bytes& content, uint8_t version = 10, uint8_t headerLength = 32) {
   Bytes b = Header32(version, 'O', headerLength, 'L', contentLength, 4, 0x12345678, 9, 77);
   b.resize(headerLength < 32 ? 32 : headerLength, 0xEE);

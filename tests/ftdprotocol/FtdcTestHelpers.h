@@ -1,5 +1,6 @@
 // Test helpers for the FTDC package tests: packages holding given bytes, byte builders
-// for headers and fields, and a sink that prints reports in a child. One test thread.
+// for headers and fields, a scope that restores the FTDC settings, and a sink that prints
+// reports in a child. One test thread.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "channelprotocol/Package.h"
 #include "event/EventMonitor.h"
+#include "ftdprotocol/FtdcPackage.h"
 
 namespace ftdctest {
 
@@ -88,6 +90,16 @@ inline Bytes Content(const tavir_wux::CPackage& package) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(package.Address());
   return p == nullptr ? Bytes() : Bytes(p, p + package.Length());
 }
+
+// Restores the process-wide settings a test changed.
+class SettingsScope {
+ public:
+  SettingsScope() : m_Saved(tavir_wux::g_FTDCSettings) {}
+  ~SettingsScope() { tavir_wux::g_FTDCSettings = m_Saved; }
+
+ private:
+  tavir_wux::TFTDCSettings m_Saved;
+};
 
 // A sink for a child process: prints each report on standard output, one per line.
 class PrintingSink : public tavir_wux::CEventSink {

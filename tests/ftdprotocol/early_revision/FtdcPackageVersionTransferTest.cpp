@@ -13,15 +13,6 @@ using namespace ftdctest;
 
 namespace {
 
-class SettingsScope {
- public:
-  SettingsScope() : m_Saved(g_FTDCSettings) {}
-  ~SettingsScope() { g_FTDCSettings = m_Saved; }
-
- private:
-  TFTDCSettings m_Saved;
-};
-
 const Bytes kTwoFields = Join({Field(0x3001, "ab"), Field(0x3002, "cde")});  // 13 bytes
 const uint32_t kTid = 0x00013001;
 const uint32_t kRequestId = 0x0000BEEF;
