@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+#include <new>
+
 namespace tavir_wux {
 
 void CSystemClockSource::ReadClock(uint32_t* seconds, int32_t* millis) {
@@ -11,8 +13,10 @@ void CSystemClockSource::ReadClock(uint32_t* seconds, int32_t* millis) {
 }
 
 CSystemClockSource* CSystemClockSource::Instance() {
-  // Stateless, so one object serves every dispatcher; never destroyed.
-  static CSystemClockSource* instance = new CSystemClockSource;
+  // Stateless, so one object serves every dispatcher. Static storage, never destroyed:
+  // a dispatcher still running at exit keeps a valid clock.
+  alignas(CSystemClockSource) static unsigned char storage[sizeof(CSystemClockSource)];
+  static CSystemClockSource* const instance = new (storage) CSystemClockSource;
   return instance;
 }
 

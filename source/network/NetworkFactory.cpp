@@ -1,6 +1,7 @@
 #include "network/NetworkFactory.h"
 
 #include <atomic>
+#include <new>
 
 #include "event/FatalError.h"
 #include "network/ClientBase.h"
@@ -9,10 +10,12 @@ namespace tavir_wux {
 
 namespace {
 
-// The end of the chain. It is never destroyed, so a lookup that comes late in the unload
-// never meets a destroyed object.
+// The end of the chain. It lives in static storage and is never destroyed, so a lookup
+// that comes late in the unload never meets a destroyed object, and nothing is left on the
+// heap once the library is unloaded.
 CNetworkFactory* DefaultFactory() {
-  static CNetworkFactory* const factory = new CNetworkFactory();
+  alignas(CNetworkFactory) static unsigned char storage[sizeof(CNetworkFactory)];
+  static CNetworkFactory* const factory = new (storage) CNetworkFactory();
   return factory;
 }
 

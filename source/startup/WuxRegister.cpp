@@ -2,19 +2,6 @@
 
 #include <cstdio>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
-#define WUX_LEAK_CHECKED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define WUX_LEAK_CHECKED 1
-#endif
-#ifdef WUX_LEAK_CHECKED
-#include <sanitizer/lsan_interface.h>
-#endif
-
-#include "event/ClockSource.h"
 #include "event/EventMonitor.h"
 #include "event/Logger.h"
 #include "event/Thread.h"
@@ -50,18 +37,6 @@ const int kExitGraceMs = 50;
 CSocketInit* g_pSocketInit = nullptr;  // owned; made and freed by its steps
 
 void AtExit(ExitStep step) { g_ExitSteps[g_nExitSteps++] = step; }
-
-// The default network factory and the system clock source are made on first use and never
-// destroyed, by design of their components (a late use during unload must not meet a
-// destroyed object); once the library is unloaded nothing points to them any more, which
-// the leak checker must not count as a leak.
-void KeepForProcessLifetime(const void* object) {
-#ifdef WUX_LEAK_CHECKED
-  __lsan_ignore_object(object);
-#else
-  (void)object;
-#endif
-}
 
 void ExitEventMonitor() {
   delete g_pEventMonitor;
@@ -103,7 +78,6 @@ void CWuxRegister::Init() {
   // 7. The static connect reactor; its thread starts with the first factory that uses it.
   CreateStaticConnectReactor();
   AtExit(&DestroyStaticConnectReactor);
-  KeepForProcessLifetime(CSystemClockSource::Instance());
   // 8. The standard-output logger.
   CreateStdLogger();
   AtExit(&DestroyStdLogger);
@@ -117,7 +91,6 @@ void CWuxRegister::Init() {
   printf("CWuxRegister.....Init...\n");
   fflush(stdout);
   // 12. The default factory is fixed data; at exit the chain falls back to it alone.
-  KeepForProcessLifetime(CNetworkFactory::GetInstance()->GetNext());
   AtExit(&CNetworkFactory::ResetChain);
   // 13 to 15. The TCP, UDP and multicast factories, each at the head of the chain.
   CNetworkFactory::Register(CTcpNetworkFactory::GetInstance());
