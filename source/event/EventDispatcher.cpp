@@ -16,6 +16,20 @@ uint32_t ReadMilliCount(CClockSource* clock) {
   return seconds * 1000u + static_cast<uint32_t>(millis);
 }
 
+// Hands the event to the dispatcher thread, lets go of the lock that guard holds and
+// waits until the event was handled; returns the handler's result.
+int SendAndWait(CEventQueue* queue, CLockGuard* guard, const CEventRecord& event) {
+  CSyncEventNode node;
+  node.event = event;
+  node.semaphore.Create(0);
+  node.result = 0;
+  node.next = nullptr;
+  queue->SendEvent(&node);
+  guard->Release();
+  node.semaphore.Wait();
+  return node.result;
+}
+
 }  // namespace
 
 CEventDispatcher::CEventDispatcher(CClockSource* clock)
@@ -165,15 +179,7 @@ int CEventDispatcher::SendEvent(CEventHandler* handler, int id, uint32_t dw, voi
     // handler may send again (the lock is recursive).
     return handler != nullptr ? handler->HandleEvent(id, dw, param) : HandleEvent(id, dw, param);
   }
-  CSyncEventNode node;
-  node.event = CEventRecord{handler, id, dw, param, nullptr};
-  node.semaphore.Create(0);
-  node.result = 0;
-  node.next = nullptr;
-  m_EventQueue.SendEvent(&node);
-  guard.Release();
-  node.semaphore.Wait();
-  return node.result;
+  return SendAndWait(&m_EventQueue, &guard, CEventRecord{handler, id, dw, param, nullptr});
 }
 
 void CEventDispatcher::RegisterTimer(CEventHandler* handler, int timerId, int interval) {
@@ -229,14 +235,7 @@ void CEventDispatcher::Stop(int code) {
     // Not running yet (Run will see m_bStopping) or already ended.
     return;
   }
-  CSyncEventNode node;
-  node.event = CEventRecord{nullptr, EVENT_DISPATCHER_STOP, 0, nullptr, nullptr};
-  node.semaphore.Create(0);
-  node.result = 0;
-  node.next = nullptr;
-  m_EventQueue.SendEvent(&node);
-  guard.Release();
-  node.semaphore.Wait();
+  SendAndWait(&m_EventQueue, &guard, CEventRecord{nullptr, EVENT_DISPATCHER_STOP, 0, nullptr, nullptr});
 }
 
 }  // namespace tavir_wux
