@@ -13,7 +13,7 @@
 #include "event/EventHandler.h"
 #include "event/Semaphore.h"
 #include "support/ChildProcess.h"
-#include "LoopbackPair.h"
+#include "support/LoopbackPair.h"
 
 using namespace tavir_wux;
 

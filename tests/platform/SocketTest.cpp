@@ -8,33 +8,11 @@
 
 #include <cerrno>
 
+#include "support/LoopbackPair.h"
+
 using namespace tavir_wux::platform;
 
 namespace {
-
-// A connected loopback TCP pair; both ends blocking.
-struct TcpPair {
-  int a = kNoSocket;
-  int b = kNoSocket;
-  TcpPair() {
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener, 1);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    a = socket(AF_INET, SOCK_STREAM, 0);
-    connect(a, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    b = accept(listener, nullptr, nullptr);
-    close(listener);
-  }
-  ~TcpPair() {
-    CloseSocket(a);
-    CloseSocket(b);
-  }
-};
 
 // A loopback port on which nobody listens.
 uint16_t ClosedPort() {
@@ -53,7 +31,7 @@ uint16_t ClosedPort() {
 
 TEST(Socket, SendToAClosedPeerFailsWithoutSignal) {
   // This test thread does not block SIGPIPE: a plain send would end the process.
-  TcpPair pair;
+  wuxtest::LoopbackPair pair;
   ASSERT_GE(pair.b, 0);
   close(pair.b);
   pair.b = kNoSocket;
@@ -69,7 +47,7 @@ TEST(Socket, SendToAClosedPeerFailsWithoutSignal) {
 }
 
 TEST(Socket, WaitReportsTheKindsThatAreReady) {
-  TcpPair pair;
+  wuxtest::LoopbackPair pair;
   ASSERT_GE(pair.b, 0);
   EXPECT_EQ(WaitSocket(pair.b, kSocketReadable, 0), 0);
   EXPECT_EQ(WaitSocket(pair.b, kSocketReadable | kSocketWritable, 0), kSocketWritable);
@@ -109,7 +87,7 @@ TEST(Socket, NonBlockingConnectReportsItsFailureThroughThePendingError) {
 }
 
 TEST(Socket, NonBlockingReadReturnsAtOnce) {
-  TcpPair pair;
+  wuxtest::LoopbackPair pair;
   ASSERT_TRUE(SetNonBlocking(pair.b));
   char byte;
   EXPECT_EQ(recv(pair.b, &byte, 1, 0), -1);

@@ -1,4 +1,5 @@
-// Test helper: a connected loopback TCP pair, both ends closed at scope end.
+// Test support: a connected loopback TCP pair, both ends blocking and closed at scope end.
+// One thread at a time.
 #pragma once
 
 #include <arpa/inet.h>
