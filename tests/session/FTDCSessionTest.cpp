@@ -378,23 +378,23 @@ TEST_F(DirectSessionTest, HeartbeatWarningReachesTheCallbackOfAnFTDCSessionOnly)
 }
 
 TEST_F(DirectSessionTest, SessionIdsCountUpBehindTheTimeInSeconds) {
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    CChannel* channelA = NewChannel();
-    CChannel* channelB = NewChannel();
-    uint32_t before = static_cast<uint32_t>(time(nullptr));
-    auto* a = new CXMPSession(&r.reactor, channelA);
-    auto* b = new CXMPSession(&r.reactor, channelB);
-    uint32_t after = static_cast<uint32_t>(time(nullptr));
-    uint32_t idA = a->GetSessionID();
-    uint32_t idB = b->GetSessionID();
-    delete a;
-    delete b;
-    if (before != after) continue;  // the second turned meanwhile
-    EXPECT_EQ(idB - idA, 1u);
-    EXPECT_EQ(idA >> 16, before & 0xffffu);
-    return;
-  }
-  FAIL() << "the clock kept turning";
+  // Making a session can take long under a sanitizer, so the seconds part is checked
+  // against the window around both constructions rather than one exact second.
+  CChannel* channelA = NewChannel();
+  CChannel* channelB = NewChannel();
+  uint32_t before = static_cast<uint32_t>(time(nullptr));
+  auto* a = new CXMPSession(&r.reactor, channelA);
+  auto* b = new CXMPSession(&r.reactor, channelB);
+  uint32_t after = static_cast<uint32_t>(time(nullptr));
+  uint32_t idA = a->GetSessionID();
+  uint32_t idB = b->GetSessionID();
+  delete a;
+  delete b;
+  EXPECT_EQ((idB & 0xffffu) - (idA & 0xffffu), 1u);
+  uint32_t window = after - before;
+  EXPECT_LE(((idA >> 16) - before) & 0xffffu, window);
+  EXPECT_LE(((idB >> 16) - before) & 0xffffu, window);
+  EXPECT_LE(((idB >> 16) - (idA >> 16)) & 0xffffu, window);
 }
 
 TEST_F(DirectSessionTest, SessionsReportTheirSettings) {
