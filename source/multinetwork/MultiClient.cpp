@@ -21,13 +21,7 @@ CMultiClient::~CMultiClient() = default;
 CChannel* CMultiClient::Connect(CServiceName* name) { return name->IsIPv6() ? ConnectV6(name) : ConnectV4(name); }
 
 CMultiChannel* CMultiClient::ConnectV4(CServiceName* name) {
-  int sock = socket(AF_INET, SOCK_DGRAM, 0);
-  int on = 1;
-  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  // Without this a socket bound to the port also receives every other group joined on
-  // the host for that port.
-  int off = 0;
-  setsockopt(sock, IPPROTO_IP, IP_MULTICAST_ALL, &off, sizeof off);
+  int sock = OpenMulticastSocket(AF_INET);
   unsigned char ttl = 255;
   if (setsockopt(sock, IPPROTO_IP, IP_MULTICAST_TTL, &ttl, 1) != 0) {
     ChannelError("set TTL failed");
@@ -60,13 +54,7 @@ CMultiChannel* CMultiClient::ConnectV4(CServiceName* name) {
 }
 
 CMultiChannel* CMultiClient::ConnectV6(CServiceName* name) {
-  int sock = socket(AF_INET6, SOCK_DGRAM, 0);
-  int on = 1;
-  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-#ifdef IPV6_MULTICAST_ALL
-  int off = 0;
-  setsockopt(sock, IPPROTO_IPV6, IPV6_MULTICAST_ALL, &off, sizeof off);
-#endif
+  int sock = OpenMulticastSocket(AF_INET6);
   int hops = 255;
   if (setsockopt(sock, IPPROTO_IPV6, IPV6_MULTICAST_HOPS, &hops, sizeof hops) != 0) {
     ChannelError("set TTL failed");

@@ -1,5 +1,6 @@
 #include "multinetwork/MultiCommon.h"
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <cstdio>
@@ -61,6 +62,23 @@ const char* SplitMulticastHost(const char* host, std::string* copy) {
   if (at == std::string::npos) return nullptr;
   (*copy)[at] = '\0';
   return copy->c_str() + at + 1;
+}
+
+int OpenMulticastSocket(int family) {
+  int sock = socket(family, SOCK_DGRAM, 0);
+  int on = 1;
+  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  // Without this a socket bound to the port also receives every other group joined on
+  // the host for that port.
+  int off = 0;
+  if (family == AF_INET6) {
+#ifdef IPV6_MULTICAST_ALL
+    setsockopt(sock, IPPROTO_IPV6, IPV6_MULTICAST_ALL, &off, sizeof off);
+#endif
+  } else {
+    setsockopt(sock, IPPROTO_IP, IP_MULTICAST_ALL, &off, sizeof off);
+  }
+  return sock;
 }
 
 }  // namespace tavir_wux

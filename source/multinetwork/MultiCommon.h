@@ -1,6 +1,6 @@
 // Framework-internal. Choosing the local multicast interface from the text before "@" in
-// a "multi" location, and cutting that host part. Used by the multicast client and
-// server on the thread that sets them up; owns nothing.
+// a "multi" location, cutting that host part, and the socket both ends start from. Used
+// by the multicast client and server on the thread that sets them up; owns nothing.
 #pragma once
 
 #include <string>
@@ -22,5 +22,10 @@ char* GetIpv6InterfaceIndex(const char* prefix, char* out, int size, int* index)
 // the interface prefix is copy->c_str(), the group text the returned pointer into *copy.
 // Null when the host has no '@' (the caller stops the process).
 const char* SplitMulticastHost(const char* host, std::string* copy);
+
+// A new UDP socket of family (AF_INET or AF_INET6) with address reuse on, receiving only
+// the groups joined on it. The caller owns it; -1 when none could be made (the caller's
+// next option then fails).
+int OpenMulticastSocket(int family);
 
 }  // namespace tavir_wux

@@ -44,13 +44,7 @@ CChannel* CMultiServer::Accept() {
 
 void CMultiServer::ListenV4() {
   m_bHandedOut = false;
-  m_nSocket = socket(AF_INET, SOCK_DGRAM, 0);
-  int on = 1;
-  setsockopt(m_nSocket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  // Without this a socket bound to the port also receives every other group joined on
-  // the host for that port.
-  int off = 0;
-  setsockopt(m_nSocket, IPPROTO_IP, IP_MULTICAST_ALL, &off, sizeof off);
+  m_nSocket = OpenMulticastSocket(AF_INET);
   int ttl = 10;
   if (setsockopt(m_nSocket, IPPROTO_IP, IP_MULTICAST_TTL, &ttl, sizeof ttl) != 0) {
     ChannelError("set TTL failed");
@@ -84,13 +78,7 @@ void CMultiServer::ListenV4() {
 
 void CMultiServer::ListenV6() {
   m_bHandedOut = false;
-  m_nSocket = socket(AF_INET6, SOCK_DGRAM, 0);
-  int on = 1;
-  setsockopt(m_nSocket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-#ifdef IPV6_MULTICAST_ALL
-  int off = 0;
-  setsockopt(m_nSocket, IPPROTO_IPV6, IPV6_MULTICAST_ALL, &off, sizeof off);
-#endif
+  m_nSocket = OpenMulticastSocket(AF_INET6);
   int hops = 10;
   if (setsockopt(m_nSocket, IPPROTO_IPV6, IPV6_MULTICAST_HOPS, &hops, sizeof hops) != 0) {
     ChannelError("set TTL failed");
