@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -20,6 +19,7 @@
 #include "event/EventMonitor.h"
 #include "event/SelectReactor.h"
 #include "support/ChildProcess.h"
+#include "support/SocketProbe.h"
 
 using namespace tavir_wux;
 
@@ -36,18 +36,6 @@ int Unread(int socket) {
   int count = -1;
   ioctl(socket, FIONREAD, &count);
   return count;
-}
-
-bool WaitReadable(int socket) {
-  pollfd fd{socket, POLLIN, 0};
-  return poll(&fd, 1, 5000) == 1;
-}
-
-int LocalPort(int socket) {
-  sockaddr_in address{};
-  socklen_t length = sizeof address;
-  getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-  return ntohs(address.sin_port);
 }
 
 // A stepped reactor on a manual clock with an initialised pipe.
@@ -75,7 +63,7 @@ TEST(PipeEventHandler, CreationPrintsTheChosenPortOnceAndRegistersTheReceivingEn
     bool first = pipe.Init();
     bool second = pipe.Init();
     int socket = ReceivingSocket(pipe);
-    printf("init=%d,%d port=%d pid=%d\n", first, second, LocalPort(socket), static_cast<int>(getpid()));
+    printf("init=%d,%d port=%d pid=%d\n", first, second, wuxtest::LocalPort(socket), static_cast<int>(getpid()));
   });
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.status, 0);
@@ -95,12 +83,12 @@ TEST(PipeEventHandler, AtMostOneByteIsUnreadAndTheNextNotifyAfterTheReadWritesAg
   s.pipe.Notify();
   s.pipe.Notify();
   EXPECT_TRUE(s.reactor.GetWakeupFlag());
-  ASSERT_TRUE(WaitReadable(s.receiving));
+  ASSERT_TRUE(wuxtest::WaitReadable(s.receiving));
   EXPECT_EQ(Unread(s.receiving), 1);
   s.PassAt(1);  // the reactor reads it
   EXPECT_EQ(Unread(s.receiving), 0);
   s.pipe.Notify();
-  ASSERT_TRUE(WaitReadable(s.receiving));
+  ASSERT_TRUE(wuxtest::WaitReadable(s.receiving));
   EXPECT_EQ(Unread(s.receiving), 1);
 }
 
@@ -117,16 +105,16 @@ TEST(PipeEventHandler, ABurstAboveFortyPerMillisecondSwitchesWritingOffUntilACal
     for (int i = 0; i < c.burst; ++i) {
       s.pipe.Notify();
       if (i == c.burst / 2) {
-        ASSERT_TRUE(WaitReadable(s.receiving));
+        ASSERT_TRUE(wuxtest::WaitReadable(s.receiving));
         s.PassAt(15);  // reads the first byte; the window goes on
       }
     }
-    ASSERT_TRUE(WaitReadable(s.receiving));  // the first notification after that read wrote
+    ASSERT_TRUE(wuxtest::WaitReadable(s.receiving));  // the first notification after that read wrote
     s.PassAt(16);
     ASSERT_EQ(Unread(s.receiving), 0);
     s.pipe.Notify();
     if (c.writesAtStart16) {
-      ASSERT_TRUE(WaitReadable(s.receiving)) << c.burst;
+      ASSERT_TRUE(wuxtest::WaitReadable(s.receiving)) << c.burst;
       continue;
     }
     EXPECT_EQ(Unread(s.receiving), 0) << "switched off";
@@ -135,7 +123,7 @@ TEST(PipeEventHandler, ABurstAboveFortyPerMillisecondSwitchesWritingOffUntilACal
     EXPECT_EQ(Unread(s.receiving), 0);
     s.PassAt(33);
     s.pipe.Notify();  // closes a calm window (2 in 17 ms): writes again
-    ASSERT_TRUE(WaitReadable(s.receiving));
+    ASSERT_TRUE(wuxtest::WaitReadable(s.receiving));
     EXPECT_EQ(Unread(s.receiving), 1);
   }
 }
@@ -167,7 +155,7 @@ TEST(PipeEventHandler, AClosedSendingEndIsReportedOnEveryPass) {
         shutdown(fd, SHUT_WR);
       }
     }
-    WaitReadable(receiving);
+    wuxtest::WaitReadable(receiving);
     reactor.RunOnePass();
     reactor.RunOnePass();
     fflush(stderr);
@@ -207,15 +195,15 @@ TEST(PipeEventHandler, AConnectionFromAnotherProcessIsRefusedAndOursAccepted) {
   sockaddr_in peer{};
   socklen_t length = sizeof peer;
   ASSERT_EQ(getpeername(receiving, reinterpret_cast<sockaddr*>(&peer), &length), 0);
-  EXPECT_NE(ntohs(peer.sin_port), LocalPort(pipe.stranger));
+  EXPECT_NE(ntohs(peer.sin_port), wuxtest::LocalPort(pipe.stranger));
   // The stranger was accepted and closed at once.
-  ASSERT_TRUE(WaitReadable(pipe.stranger));
+  ASSERT_TRUE(wuxtest::WaitReadable(pipe.stranger));
   char byte;
   EXPECT_EQ(recv(pipe.stranger, &byte, 1, 0), 0);
   close(pipe.stranger);
 
   pipe.Notify();
-  ASSERT_TRUE(WaitReadable(receiving));
+  ASSERT_TRUE(wuxtest::WaitReadable(receiving));
   EXPECT_EQ(Unread(receiving), 1);
 }
 

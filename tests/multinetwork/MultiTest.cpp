@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <net/if.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,18 +21,11 @@
 #include "platform/NetworkInterfaces.h"
 #include "support/ChildProcess.h"
 #include "support/ReportRecorder.h"
+#include "support/SocketProbe.h"
 
 using namespace tavir_wux;
 
 namespace {
-
-int LocalPort(int socket) {
-  sockaddr_storage a{};
-  socklen_t length = sizeof a;
-  getsockname(socket, reinterpret_cast<sockaddr*>(&a), &length);
-  return a.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&a)->sin6_port)
-                                 : ntohs(reinterpret_cast<sockaddr_in*>(&a)->sin_port);
-}
 
 int BoundUdpSocket(int port) {
   int s = socket(AF_INET, SOCK_DGRAM, 0);
@@ -51,7 +43,7 @@ int BoundUdpSocket(int port) {
 int FreePortPair() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     int first = BoundUdpSocket(0);
-    int port = LocalPort(first);
+    int port = wuxtest::LocalPort(first);
     int second = port < 65535 ? BoundUdpSocket(port + 1) : -1;
     close(first);
     if (second >= 0) {
@@ -67,11 +59,6 @@ int FreePortPair() {
 std::string Group(int n) {
   unsigned pid = static_cast<unsigned>(getpid());
   return "239." + std::to_string(n) + "." + std::to_string((pid >> 8) & 0xff) + "." + std::to_string(pid & 0xff);
-}
-
-bool WaitReadable(int socket) {
-  pollfd entry = {socket, POLLIN, 0};
-  return poll(&entry, 1, 5000) == 1;
 }
 
 // Whether this machine lets a datagram sent to a group on the loopback interface reach a
@@ -92,10 +79,10 @@ bool LoopbackMulticastWorks() {
   sockaddr_in to{};
   to.sin_family = AF_INET;
   to.sin_addr = membership.imr_multiaddr;
-  to.sin_port = htons(static_cast<uint16_t>(LocalPort(member)));
+  to.sin_port = htons(static_cast<uint16_t>(wuxtest::LocalPort(member)));
   if (setsockopt(member, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) == 0 &&
       setsockopt(sender, IPPROTO_IP, IP_MULTICAST_IF, &loopback, sizeof loopback) == 0 &&
-      sendto(sender, "probe", 5, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) == 5 && WaitReadable(member)) {
+      sendto(sender, "probe", 5, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) == 5 && wuxtest::WaitReadable(member)) {
     works = 1;
   }
   close(member);
@@ -118,7 +105,7 @@ bool HasIPv6Loopback() {
 }
 
 int ReadReady(CChannel* channel, char* buffer, int size) {
-  if (!WaitReadable(channel->GetId())) return 0;
+  if (!wuxtest::WaitReadable(channel->GetId())) return 0;
   return channel->Read(size, buffer);
 }
 
@@ -244,8 +231,8 @@ class MulticastPair : public ::testing::Test {
 };
 
 TEST_F(MulticastPair, ClientSendsToTheGroupPortAndServerToTheNext) {
-  EXPECT_EQ(LocalPort(serverChannel->GetId()), port);
-  EXPECT_EQ(LocalPort(clientChannel->GetId()), port + 1);
+  EXPECT_EQ(wuxtest::LocalPort(serverChannel->GetId()), port);
+  EXPECT_EQ(wuxtest::LocalPort(clientChannel->GetId()), port + 1);
   EXPECT_EQ(std::string(serverChannel->GetRemoteName()), group + ":" + std::to_string(port + 1));
   EXPECT_EQ(std::string(clientChannel->GetRemoteName()), group + ":" + std::to_string(port));
 
@@ -320,7 +307,7 @@ TEST(MulticastSetUp, HighestGroupPortWrapsToZero) {
   CServiceName name(Location("127.0.0.1@" + group, 65535).c_str());
   std::unique_ptr<CChannel> client(CMultiClient().Connect(&name));
   ASSERT_NE(client, nullptr);
-  EXPECT_NE(LocalPort(client->GetId()), 0);
+  EXPECT_NE(wuxtest::LocalPort(client->GetId()), 0);
   int heldHighest = BoundUdpSocket(65535);
   if (heldHighest < 0) return;  // someone else holds 65535; the server side cannot be tried
   close(heldHighest);

@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 
 #include "event/EventMonitor.h"
 #include "support/ReportRecorder.h"
+#include "support/SocketProbe.h"
 
 using namespace tavir_wux;
 
@@ -37,19 +37,6 @@ void SendTo(int from, int port, const std::string& data) {
   to.sin_port = htons(static_cast<uint16_t>(port));
   ASSERT_EQ(sendto(from, data.data(), data.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to),
             static_cast<ssize_t>(data.size()));
-}
-
-bool WaitReadable(int s) {
-  pollfd p{s, POLLIN, 0};
-  return poll(&p, 1, 5000) == 1;
-}
-
-int BoundPort(int s) {
-  sockaddr_storage address{};
-  socklen_t length = sizeof address;
-  getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-  return address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
-                                       : ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
 }
 
 }  // namespace
@@ -79,7 +66,7 @@ TEST(SocketOps, DatagramsAreTakenWholeAndStraysDroppedWithTheirSender) {
   };
   for (const Step& step : steps) {
     reports.Clear();
-    ASSERT_TRUE(WaitReadable(receiver));
+    ASSERT_TRUE(wuxtest::WaitReadable(receiver));
     length = 0;
     EXPECT_EQ(ReceiveDatagram(receiver, sizeof buffer, buffer, "CTestChannel", &from, &length), step.result);
     ASSERT_EQ(length, sizeof(sockaddr_in)) << "a dropped datagram names its sender too";
@@ -124,7 +111,7 @@ TEST(SocketOps, BindWildcardTakesThePortIn16Bits) {
     ASSERT_GE(s, 0);
     // 65536 is port 0: the system picks one.
     ASSERT_TRUE(BindWildcard(s, family, 65536));
-    int picked = BoundPort(s);
+    int picked = wuxtest::LocalPort(s);
     EXPECT_NE(picked, 0);
     sockaddr_storage address{};
     socklen_t length = sizeof address;

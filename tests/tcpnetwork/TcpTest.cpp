@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "platform/NetworkInterfaces.h"
 #include "support/ChildProcess.h"
 #include "support/ReportRecorder.h"
+#include "support/SocketProbe.h"
 #include "support/TempDir.h"
 #include "tcpnetwork/TcpChannel.h"
 #include "tcpnetwork/TcpClient.h"
@@ -27,28 +27,15 @@ using namespace tavir_wux;
 
 namespace {
 
-bool WaitReadable(int socket) {
-  pollfd entry = {socket, POLLIN, 0};
-  return poll(&entry, 1, 5000) == 1;
-}
-
 // The next connection on the listener, waiting for it to arrive (bounded, not timed).
 std::unique_ptr<CChannel> AcceptOne(CTcpServer& server) {
-  if (!WaitReadable(server.GetId())) return nullptr;
+  if (!wuxtest::WaitReadable(server.GetId())) return nullptr;
   return std::unique_ptr<CChannel>(server.Accept());
 }
 
 std::string Location(const char* host, int port) { return std::string("tcp://") + host + ":" + std::to_string(port); }
 
 bool IsNonBlocking(int socket) { return (fcntl(socket, F_GETFL) & O_NONBLOCK) != 0; }
-
-int LocalPort(int socket) {
-  sockaddr_storage address;
-  socklen_t length = sizeof address;
-  getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-  return address.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port)
-                                      : ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
-}
 
 bool LoopbackIPv6Usable() {
   int s = socket(AF_INET6, SOCK_STREAM, 0);
@@ -91,7 +78,7 @@ class TcpLoopback : public ::testing::Test {
 TEST_F(TcpLoopback, ListenerOnPortZeroWritesTheChosenPortBack) {
   EXPECT_GT(port, 0);
   EXPECT_TRUE(IsNonBlocking(server->GetId()));
-  EXPECT_EQ(LocalPort(server->GetId()), port);
+  EXPECT_EQ(wuxtest::LocalPort(server->GetId()), port);
 }
 
 TEST_F(TcpLoopback, ConnectedChannelsKnowBothEnds) {
@@ -105,7 +92,7 @@ TEST_F(TcpLoopback, ConnectedChannelsKnowBothEnds) {
   EXPECT_EQ(client->GetRemotePort(), port);
   EXPECT_STREQ(client->GetLocalName(), "127.0.0.1");
   EXPECT_STREQ(accepted->GetRemoteName(), "127.0.0.1");
-  EXPECT_EQ(accepted->GetRemotePort(), LocalPort(client->GetId()));
+  EXPECT_EQ(accepted->GetRemotePort(), wuxtest::LocalPort(client->GetId()));
   EXPECT_EQ(client->GetRemoteIp(), 0u);
   EXPECT_EQ(client->GetCommonName(), nullptr);
   for (CChannel* c : {client.get(), accepted.get()}) {
@@ -140,7 +127,7 @@ TEST_F(TcpLoopback, BytesFlowAndAClosedPeerReadsAsClosed) {
   char buffer[64];
   EXPECT_EQ(accepted->Read(sizeof buffer, buffer), 0);  // nothing pending
   ASSERT_EQ(client->Write(4, "ping"), 4);
-  ASSERT_TRUE(WaitReadable(accepted->GetId()));
+  ASSERT_TRUE(wuxtest::WaitReadable(accepted->GetId()));
   ASSERT_EQ(accepted->Read(sizeof buffer, buffer), 4);
   EXPECT_EQ(std::string(buffer, 4), "ping");
 
@@ -158,7 +145,7 @@ TEST_F(TcpLoopback, BytesFlowAndAClosedPeerReadsAsClosed) {
   EXPECT_EQ(fgetc(in), EOF);
   fclose(in);
 
-  ASSERT_TRUE(WaitReadable(accepted->GetId()));
+  ASSERT_TRUE(wuxtest::WaitReadable(accepted->GetId()));
   EXPECT_EQ(accepted->Read(sizeof buffer, buffer), -1);
 }
 
@@ -174,7 +161,7 @@ TEST_F(TcpLoopback, WriteToAVanishedPeerFailsWithoutSignal) {
   int result = 0;
   for (int i = 0; i < 100 && result >= 0; ++i) {
     result = client->Write(5, "hello");
-    WaitReadable(client->GetId());
+    wuxtest::WaitReadable(client->GetId());
   }
   const std::vector<std::string> texts = sink.Texts();
   EXPECT_EQ(result, -1);
@@ -240,7 +227,7 @@ TEST(TcpClient, PeerThatNeverAnswersTimesOut) {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   ASSERT_EQ(listen(listener, 0), 0);
-  int port = LocalPort(listener);
+  int port = wuxtest::LocalPort(listener);
   address.sin_port = htons(static_cast<uint16_t>(port));
   std::vector<int> fillers;
   for (int i = 0; i < 4; ++i) {

@@ -15,6 +15,7 @@
 #include "network/ServiceName.h"
 #include "support/ChildProcess.h"
 #include "support/ReportRecorder.h"
+#include "support/SocketProbe.h"
 #include "udpnetwork/UdpChannel.h"
 #include "udpnetwork/UdpClient.h"
 #include "udpnetwork/UdpNetworkFactory.h"
@@ -39,18 +40,11 @@ int BoundUdpSocket(int port, bool reuse) {
   return s;
 }
 
-int LocalPort(int socket) {
-  sockaddr_in a{};
-  socklen_t length = sizeof a;
-  getsockname(socket, reinterpret_cast<sockaddr*>(&a), &length);
-  return ntohs(a.sin_port);
-}
-
 // A port P such that P and P + 1 are both free for UDP just now.
 int FreePortPair() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     int first = BoundUdpSocket(0, false);
-    int port = LocalPort(first);
+    int port = wuxtest::LocalPort(first);
     int second = port < 65535 ? BoundUdpSocket(port + 1, false) : -1;
     close(first);
     if (second >= 0) {
@@ -101,8 +95,8 @@ class UdpPair : public ::testing::Test {
 }  // namespace
 
 TEST_F(UdpPair, ServerAndClientUseAdjacentPorts) {
-  EXPECT_EQ(LocalPort(serverChannel->GetId()), port);
-  EXPECT_EQ(LocalPort(clientChannel->GetId()), port + 1);
+  EXPECT_EQ(wuxtest::LocalPort(serverChannel->GetId()), port);
+  EXPECT_EQ(wuxtest::LocalPort(clientChannel->GetId()), port + 1);
   for (CChannel* c : {serverChannel.get(), clientChannel.get()}) {
     EXPECT_EQ(c->GetType(), CHANNEL_DATAGRAM);
     EXPECT_NE(fcntl(c->GetId(), F_GETFL) & O_NONBLOCK, 0);
@@ -136,7 +130,7 @@ TEST_F(UdpPair, AnySenderIsReadAndBecomesTheRemote) {
   SendFrom(stranger, port, "from elsewhere");
   char buffer[256];
   ASSERT_EQ(ReadReady(serverChannel.get(), buffer, sizeof buffer), 14);
-  EXPECT_EQ(serverChannel->GetRemotePort(), LocalPort(stranger));
+  EXPECT_EQ(serverChannel->GetRemotePort(), wuxtest::LocalPort(stranger));
   close(stranger);
 }
 
@@ -174,14 +168,14 @@ TEST_F(UdpPair, ServerHandsOutOneChannelAndWatchesNothing) {
 TEST_F(UdpPair, ClientsOfOneLocationShareTheirPort) {
   std::unique_ptr<CChannel> second(CUdpClient().Connect(name.get()));
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(LocalPort(second->GetId()), port + 1);
+  EXPECT_EQ(wuxtest::LocalPort(second->GetId()), port + 1);
 }
 
 TEST(UdpClient, HighestPortWrapsToAnyPort) {
   CServiceName name("udp://127.0.0.1:65535");
   std::unique_ptr<CChannel> channel(CUdpClient().Connect(&name));
   ASSERT_NE(channel, nullptr);
-  EXPECT_NE(LocalPort(channel->GetId()), 0);
+  EXPECT_NE(wuxtest::LocalPort(channel->GetId()), 0);
 }
 
 TEST(UdpNetworkFactory, ServesUdpOnly) {
