@@ -395,6 +395,10 @@ TEST(AppCertificate, ResponseNeedsTheLatestKeyPair) {
 
 TEST(AppCertificate, SourceKeyRegistersOnceAndReplacesABuiltinKey) {
   CKeyConfig::SetBuiltinPublicKeys(dstest::KeyNo(5).spkiPublic, dstest::KeyNo(6).spkiPublic);
+  // Later tests expect no built-in keys.
+  struct SResetKeys {
+    ~SResetKeys() { CKeyConfig::SetBuiltinPublicKeys("", ""); }
+  } resetKeys;
   std::unique_ptr<CDeepSuperviseImpl> impl(new CDeepSuperviseImpl);
   impl->UseBuiltinPublicKey(0);
   // Seen through the key it delivers.
