@@ -377,6 +377,32 @@ TEST_F(DirectSessionTest, HeartbeatWarningReachesTheCallbackOfAnFTDCSessionOnly)
   delete xmp;
 }
 
+// The peer resets the connection; an orderly disconnection then fails at its final flush
+// and becomes a write-error disconnection, reported once with that reason.
+TEST_F(DirectSessionTest, OrderlyDisconnectionWhoseFlushFailsEndsAsAWriteError) {
+  CServiceName name(front.Location().c_str());
+  CChannel* channel = CNetworkFactory::GetInstance()->Connect(&name);
+  ASSERT_NE(channel, nullptr);
+  int peer = -1;
+  ASSERT_TRUE(r.PumpUntil([&] { return (peer = front.TryAccept()) >= 0; }));
+  RecordingCallback callback;
+  auto* session = new CXMPSession(&r.reactor, channel);
+  session->SetCallback(&callback);
+  r.reactor.RegisterIO(session);
+  session->SetHeartbeatTimeout(7);  // the announcement waits in the send cache
+  ASSERT_FALSE(session->GetChannelProtocol()->IsSendCacheEmpty());
+
+  linger reset = {1, 0};
+  setsockopt(peer, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+  front.Close(peer);
+  pollfd entry = {channel->GetId(), 0, 0};
+  ASSERT_EQ(poll(&entry, 1, 5000), 1) << "the reset reaches the client";
+
+  EXPECT_LT(session->Disconnect(0), 0);
+  r.Pump();
+  EXPECT_EQ(callback.reasons, std::vector<int>{EVENT_CHANNEL_WRITE_ERROR});
+}
+
 TEST_F(DirectSessionTest, SessionIdsCountUpBehindTheTimeInSeconds) {
   // Making a session can take long under a sanitizer, so the seconds part is checked
   // against the window around both constructions rather than one exact second.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "event/SelectReactor.h"
+#include "flow/CachedFlow.h"
+#include "ftdprotocol/FtdcPackage.h"
 #include "network/Channel.h"
 #include "network/NetworkFactory.h"
 #include "network/ServiceName.h"
@@ -325,6 +327,84 @@ TEST_F(SessionFactoryTest, TheDestructorDeletesSessionsWhoseDisconnectionWasNeve
   r.Pump();
   EXPECT_EQ(seen, 0);
   EXPECT_TRUE(PeerSeesClose(peer));
+}
+
+// Without fronts every round ends at once and the next is armed: a front registered later
+// is tried by the next round, one interval on.
+TEST_F(SessionFactoryTest, WithoutFrontsEmptyRoundsFollowEveryInterval) {
+  MakeFactory(1);
+  factory->Start();
+  r.Pump();
+  r.Advance(5000);
+  r.Pump();
+  EXPECT_EQ(reports.Count("Connect to"), 0) << "an empty round reports nothing";
+  EXPECT_FALSE(factory->GetConnecterManager()->IsConnecting());
+
+  const int port = RefusingPort();
+  factory->RegisterFront(Location(port).c_str());
+  r.Advance(4999);
+  r.Pump();
+  EXPECT_EQ(reports.Count(ConnectError(port)), 0);
+  r.Advance(1);
+  r.Pump();
+  EXPECT_EQ(reports.Count(ConnectError(port)), 1);
+}
+
+// As an engine's release does it: reconnection off, the reactor thread stopped and joined,
+// then Stop and the destructor on the releasing thread. What the flows held still leaves,
+// the connection closes, and no disconnection is reported.
+TEST(SessionFactoryRelease, AfterTheReactorThreadEndedStopFlushesAndNothingIsReported) {
+  UseLibraryNetworkSetup();
+  FrontPeer front;
+  CSelectReactor reactor(false);
+  CCachedFlow flow(false, 0, 32768, 1);
+  auto factory = std::make_unique<TestSessionFactory>(&reactor, 1);
+  factory->SetRandomStart(false);
+  factory->prepare = [&](CFTDCSession* session) { session->Publish(&flow, 1, 0); };
+  factory->heartbeatTimeout = 10;
+  int reported = 0;
+  factory->disconnectionsSeen = &reported;
+  factory->RegisterFront(front.Location().c_str());
+  ASSERT_TRUE(reactor.Create());
+  factory->Start();
+
+  // The heartbeat announcement leaves after the session was entered in the map.
+  const std::string announcement = Hex("00 06 00 00 07 04 00 00 00 03");
+  int peer = -1;
+  std::string wire;
+  for (int i = 0; i < 5000 && wire.size() < announcement.size(); ++i) {
+    if (peer < 0) peer = front.TryAccept();
+    if (peer >= 0) FrontPeer::Drain(peer, &wire);
+    poll(nullptr, 0, 1);
+  }
+  ASSERT_EQ(wire, announcement);
+
+  factory->SetReconnect(false);
+  reactor.Stop(0);
+  reactor.Join();
+  CFTDCPackage package;
+  package.ConstructAllocate(4000, 1000);
+  for (uint32_t tid : {0x3001u, 0x3002u}) {
+    package.PreparePackage(tid, FTDC_CHAIN_LAST);
+    package.MakePackage();
+    ASSERT_GE(flow.Append(package.Address(), package.Length()), 0);
+  }
+  factory->Stop();
+  factory.reset();
+
+  wire.clear();
+  bool open = true;
+  for (int i = 0; i < 5000 && open; ++i) {
+    open = FrontPeer::Drain(peer, &wire);
+    if (open) poll(nullptr, 0, 1);
+  }
+  EXPECT_FALSE(open) << "the connection is closed";
+  const std::string frames = Hex("02 00 00 22 01 00 0a 00 20 4c 00 00 00 01 00 00 30 01 00 00 00 01") +
+                             std::string(16, '\0') +
+                             Hex("02 00 00 22 01 00 0a 00 20 4c 00 00 00 01 00 00 30 02 00 00 00 02") +
+                             std::string(16, '\0');
+  EXPECT_EQ(wire, frames);
+  EXPECT_EQ(reported, 0);
 }
 
 // The "con" thread's state is process-wide: each case runs in a child of its own.
