@@ -153,7 +153,6 @@ class WUX_EXPORT CDeepSuperviseUserApi {
   CDeepSuperviseUserApi();
   CDeepSuperviseUserApi(const CDeepSuperviseUserApi& other);
   CDeepSuperviseUserApi& operator=(const CDeepSuperviseUserApi& other);
-  virtual ~CDeepSuperviseUserApi();
 
   static CDeepSuperviseUserApi* CreateDeepSuperviseUserApi();
 
@@ -191,6 +190,8 @@ class WUX_EXPORT CDeepSuperviseUserApi {
   virtual int GetVersionInfo(char* output, int outputLen) = 0;
   // Decrypts a tagged text with the component's decryption key; messages go to output.
   virtual bool DecryptData(const char* text, char* output, int outputLen) = 0;
+  // Declared last: applications call the operations by their slots, the destructor after them.
+  virtual ~CDeepSuperviseUserApi();
 };
 
 }  // namespace tavir_deep_supervise
