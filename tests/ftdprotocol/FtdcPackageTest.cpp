@@ -120,6 +120,15 @@ TEST(FTDCPackage, NewerVersionRefusedWhenTheSwitchIsOff) {
             "myVersion [10]");
   Fill(package, V10(13, kTwoFields));
   EXPECT_EQ(package.ValidPackage(), 45) << "version 10 is not affected";
+
+  // The length is checked first: a newer package that is also malformed gets the length report.
+  Fill(package, V10(12, kTwoFields, 11));
+  EXPECT_EQ(package.ValidPackage(), -2);
+  ASSERT_EQ(recorder.Reports().size(), 2u);
+  EXPECT_EQ(recorder.Reports()[1].level, LOG_WARNING);
+  EXPECT_EQ(recorder.Reports()[1].text,
+            "wux_frame 4 FTDCPackage::tavir_wux::CFTDCPackage::ValidPackage...error body length. ContentLen [12], Len "
+            "[45], HdrLen [32]");
 }
 
 TEST(FTDCPackage, EarlyRevisionValidation) {
@@ -135,6 +144,8 @@ TEST(FTDCPackage, EarlyRevisionValidation) {
     const char* report;
   } cases[] = {
       {"ploxar", 1, ploxar, 33, 3, 7, nullptr},
+      {"version 9 is still early", 1, Join({EarlyHeader(9, 'L', 3, 0x1001, 7, 2, 13, 5), kTwoFields}), 33, 3, 7,
+       nullptr},
       {"19 bytes", 1, Prefix(ploxar, 19), -1, 0, 0, nullptr},
       {"ploxar content one short", 1, Join({EarlyHeader(1, 'L', 3, 0x1001, 7, 2, 12, 5), kTwoFields}), -2, 0, 0,
        "wux_frame 5 FTDPackage Length Inconsistent: TransactionId=00001001,Length()-FTDCHLEN=13 "
