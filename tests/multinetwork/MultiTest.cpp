@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <net/if.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -247,6 +248,45 @@ TEST_F(MulticastPair, ClientSendsToTheGroupPortAndServerToTheNext) {
   EXPECT_EQ(std::string(buffer, 4), "back");
 }
 
+// The receiver keeps its datagrams near (10 hops), the sender reaches far (255); both
+// send through the chosen interface and share their port with other processes.
+TEST_F(MulticastPair, EachSideSetsItsHopLimitInterfaceAndBuffers) {
+  struct Expected {
+    CChannel* channel;
+    int ttl;
+  };
+  for (const Expected& e : {Expected{serverChannel.get(), 10}, Expected{clientChannel.get(), 255}}) {
+    SCOPED_TRACE(e.ttl);
+    const int s = e.channel->GetId();
+    int value = 0;
+    socklen_t length = sizeof value;
+    ASSERT_EQ(getsockopt(s, IPPROTO_IP, IP_MULTICAST_TTL, &value, &length), 0);
+    EXPECT_EQ(value, e.ttl);
+    in_addr interface{};
+    length = sizeof interface;
+    ASSERT_EQ(getsockopt(s, IPPROTO_IP, IP_MULTICAST_IF, &interface, &length), 0);
+    EXPECT_EQ(interface.s_addr, htonl(INADDR_LOOPBACK));
+    value = 0;
+    length = sizeof value;
+    getsockopt(s, SOL_SOCKET, SO_REUSEADDR, &value, &length);
+    EXPECT_NE(value, 0);
+    // The system caps the 1 MB asked for; a fresh socket asking the same gets the same.
+    int probe = socket(AF_INET, SOCK_DGRAM, 0);
+    const int asked = 1048576;
+    for (int option : {SO_RCVBUF, SO_SNDBUF}) {
+      int expected = 0;
+      setsockopt(probe, SOL_SOCKET, option, &asked, sizeof asked);
+      length = sizeof expected;
+      getsockopt(probe, SOL_SOCKET, option, &expected, &length);
+      value = 0;
+      length = sizeof value;
+      getsockopt(s, SOL_SOCKET, option, &value, &length);
+      EXPECT_EQ(value, expected) << (option == SO_RCVBUF ? "SO_RCVBUF" : "SO_SNDBUF");
+    }
+    close(probe);
+  }
+}
+
 TEST_F(MulticastPair, ServerHandsOutOneChannelAndWatchesNothing) {
   EXPECT_EQ(server->Accept(), nullptr);
   EXPECT_EQ(server->GetId(), -1);
@@ -282,6 +322,106 @@ TEST_F(MulticastPair, ReceiverHearsOnlyTheGroupItJoined) {
   int n = ReadReady(serverChannel.get(), buffer, sizeof buffer);
   ASSERT_GT(n, 0);
   EXPECT_EQ(std::string(buffer, static_cast<size_t>(n)), "ours");
+}
+
+namespace {
+
+// An interface-local IPv6 group of this test process: it never leaves the machine.
+std::string GroupV6(int n) {
+  char text[64];
+  snprintf(text, sizeof text, "ff11::%x:%x", n, static_cast<unsigned>(getpid()) & 0xffff);
+  return text;
+}
+
+// The first address of an interface other than loopback on which a datagram sent to an
+// IPv6 group reaches a member of it, with that interface's index; empty when there is
+// none. The channels' set-up stops the process when it cannot join, so this is tried
+// with plain sockets first.
+std::string IPv6MulticastInterface(unsigned* index) {
+  std::vector<platform::InterfaceAddress> addresses;
+  platform::GetInterfaceAddresses(AF_INET6, &addresses);
+  std::vector<std::string> seen;
+  for (const platform::InterfaceAddress& a : addresses) {
+    bool first = true;
+    for (const std::string& name : seen) first = first && name != a.interfaceName;
+    seen.push_back(a.interfaceName);
+    if (!first || a.loopback || a.interfaceIndex == 0) continue;
+    int member = socket(AF_INET6, SOCK_DGRAM, 0);
+    int sender = socket(AF_INET6, SOCK_DGRAM, 0);
+    sockaddr_in6 local{};
+    local.sin6_family = AF_INET6;
+    ipv6_mreq membership{};
+    inet_pton(AF_INET6, GroupV6(200).c_str(), &membership.ipv6mr_multiaddr);
+    membership.ipv6mr_interface = a.interfaceIndex;
+    sockaddr_in6 to{};
+    to.sin6_family = AF_INET6;
+    to.sin6_addr = membership.ipv6mr_multiaddr;
+    bool works = false;
+    if (bind(member, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+        setsockopt(member, IPPROTO_IPV6, IPV6_JOIN_GROUP, &membership, sizeof membership) == 0 &&
+        setsockopt(sender, IPPROTO_IPV6, IPV6_MULTICAST_IF, &a.interfaceIndex, sizeof a.interfaceIndex) == 0) {
+      to.sin6_port = htons(static_cast<uint16_t>(wuxtest::LocalPort(member)));
+      pollfd entry = {member, POLLIN, 0};
+      works = sendto(sender, "probe", 5, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) == 5 &&
+              poll(&entry, 1, 1000) == 1;
+    }
+    close(member);
+    close(sender);
+    if (works) {
+      *index = a.interfaceIndex;
+      return a.address;
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST(MulticastIPv6, PairSetsItsHopLimitsAndInterfaceAndCarriesDatagrams) {
+  unsigned index = 0;
+  const std::string address = IPv6MulticastInterface(&index);
+  if (address.empty()) GTEST_SKIP() << "no interface here carries IPv6 multicast to its own members";
+  const int port = FreePortPair();
+  const std::string group = GroupV6(1);
+  CServiceName name(Location(address + "@" + group, port).c_str());
+  ASSERT_TRUE(name.IsIPv6());
+  CMultiServer server(&name);
+  std::unique_ptr<CChannel> serverChannel(server.Accept());
+  std::unique_ptr<CChannel> clientChannel(CMultiClient().Connect(&name));
+  ASSERT_TRUE(serverChannel && clientChannel);
+
+  struct Expected {
+    CChannel* channel;
+    int hops;
+    int port;  // bound
+    std::string remote;
+  };
+  const Expected sides[] = {
+      {serverChannel.get(), 10, port, group + ":" + std::to_string(port + 1)},
+      {clientChannel.get(), 255, port + 1, group + ":" + std::to_string(port)},
+  };
+  for (const Expected& e : sides) {
+    SCOPED_TRACE(e.hops);
+    const int s = e.channel->GetId();
+    int value = 0;
+    socklen_t length = sizeof value;
+    ASSERT_EQ(getsockopt(s, IPPROTO_IPV6, IPV6_MULTICAST_HOPS, &value, &length), 0);
+    EXPECT_EQ(value, e.hops);
+    unsigned interface = 0;
+    length = sizeof interface;
+    ASSERT_EQ(getsockopt(s, IPPROTO_IPV6, IPV6_MULTICAST_IF, &interface, &length), 0);
+    EXPECT_EQ(interface, index);
+    EXPECT_EQ(wuxtest::LocalPort(s), e.port);
+    EXPECT_EQ(std::string(e.channel->GetRemoteName()), e.remote);
+  }
+
+  char buffer[64];
+  ASSERT_EQ(clientChannel->Write(4, "tick"), 4);
+  ASSERT_EQ(ReadReady(serverChannel.get(), buffer, sizeof buffer), 4);
+  EXPECT_EQ(std::string(buffer, 4), "tick");
+  ASSERT_EQ(serverChannel->Write(4, "back"), 4);
+  ASSERT_EQ(ReadReady(clientChannel.get(), buffer, sizeof buffer), 4);
+  EXPECT_EQ(std::string(buffer, 4), "back");
 }
 
 TEST(MulticastSetUp, PrintsItsProgressLines) {

@@ -155,6 +155,17 @@ TEST_F(UdpPair, EmptyAndOversizeDatagramsAreDroppedAndTheChannelKeepsReceiving) 
   close(stranger);
 }
 
+TEST_F(UdpPair, BothSidesShareTheirPortAndMayBroadcast) {
+  for (CChannel* c : {serverChannel.get(), clientChannel.get()}) {
+    for (int option : {SO_REUSEADDR, SO_BROADCAST}) {
+      int value = 0;
+      socklen_t length = sizeof value;
+      ASSERT_EQ(getsockopt(c->GetId(), SOL_SOCKET, option, &value, &length), 0);
+      EXPECT_NE(value, 0) << (option == SO_REUSEADDR ? "SO_REUSEADDR" : "SO_BROADCAST");
+    }
+  }
+}
+
 TEST_F(UdpPair, WritingNothingFails) { EXPECT_EQ(clientChannel->Write(0, ""), -1); }
 
 TEST_F(UdpPair, ServerHandsOutOneChannelAndWatchesNothing) {
