@@ -275,3 +275,31 @@ TEST(ChannelLayerTimer, CachedBytesLeaveAtTheOneSecondTimer) {
   }
   CChannelProtocol::SetCacheBlockCount(1000);
 }
+
+TEST_F(ChannelLayer, FlushWritesAtMostEightPiecesAndNeverAcrossBlocks) {
+  Build(CHANNEL_STREAM);
+  // 20000 bytes fill most of a 32 KB block; the next package does not fit behind them and
+  // opens a block of its own.
+  std::string data;
+  for (unsigned i = 0; i < 6; ++i) {
+    std::string piece = Pattern(20000, i);
+    Input input(piece);
+    ASSERT_EQ(layer->Push(&input.package, nullptr), 0);
+    data += piece;
+  }
+  const int rest = 20000 - 2 * 8192;
+  ASSERT_EQ(layer->Flush(), 0);
+  EXPECT_EQ(pair->channel->writesAsked, (std::vector<int>{8192, 8192, rest, 8192, 8192, rest, 8192, 8192}));
+  std::string received = AsString(pair->PeerRead());
+  EXPECT_EQ(received.size(), 6u * 8192 + 2 * rest);
+  pair->channel->writesAsked.clear();
+  ASSERT_EQ(layer->Flush(), 0);
+  EXPECT_EQ(pair->channel->writesAsked, (std::vector<int>{rest, 8192, 8192, rest, 8192, 8192, rest, 8192}));
+  while (!layer->IsSendCacheEmpty()) {
+    received += AsString(pair->PeerRead());
+    layer->Flush();
+  }
+  received += AsString(pair->PeerRead());
+  EXPECT_EQ(received, data) << "every byte once, in order";
+  EXPECT_TRUE(session.events.empty());
+}

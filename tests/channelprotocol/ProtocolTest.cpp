@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "event/SelectReactor.h"
+#include "support/ReportRecorder.h"
 
 using namespace tavir_wux;
 
@@ -211,4 +212,37 @@ TEST_F(ProtocolTest, DestroyedUpperIsNoLongerReachedEvenBesideOneOfTheSameId) {
   Input again(Frame(3, "c"));
   layer.HandlePackage(&again.package, nullptr);
   EXPECT_EQ(first.got.size(), 1u);
+}
+
+TEST_F(ProtocolTest, DecoderClaimingMoreThanTheInputEndsThePassWithAReport) {
+  // A decoder that announces one byte more than it was given.
+  class CGreedyLayer : public CProtocol {
+   public:
+    class CGreedyPackage : public CPackage {
+      int ValidPackage() override { return Length() + 1; }
+    };
+    explicit CGreedyLayer(CReactor* r) : CProtocol(r, 0, new CGreedyPackage(), nullptr) {}
+    int OnError(CPackage* package) override {
+      errors.push_back(View(package));
+      return 0;
+    }
+    std::vector<std::string> errors;
+  } layer(&reactor);
+  CCallbackRecorder callback;
+  layer.SetPackageCallback(&callback);
+  wuxtest::ReportRecorder reports;
+  Input input("abc");
+  EXPECT_EQ(layer.HandlePackage(&input.package, nullptr), -2);
+  EXPECT_EQ(callback.got, std::vector<std::string>{"abc"}) << "handed up before the pop";
+  EXPECT_EQ(layer.errors, std::vector<std::string>{"abc"}) << "the input is left as it was";
+  std::vector<wuxtest::RecordedReport> found;
+  for (const auto& report : reports.Reports()) {
+    if (report.text.find("CProtocol::") != std::string::npos) found.push_back(report);
+  }
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].level, LOG_CRITICAL);
+  EXPECT_NE(found[0].text.find("CProtocol::tavir_wux::CProtocol::HandlePackage, Package pop failed, handle error "
+                               "package, len[4], PackageLen[3] !"),
+            std::string::npos)
+      << found[0].text;
 }

@@ -11,6 +11,7 @@
 #include "channelprotocol/ProtocolTestSupport.h"
 #include "channelprotocol/SocketPairChannel.h"
 #include "event/SelectReactor.h"
+#include "support/ChildProcess.h"
 
 using namespace tavir_wux;
 using wuxtest::Bytes;
@@ -162,4 +163,20 @@ TEST_F(CompressStack, CompressedPackagesComeBackAsTheySent) {
   EXPECT_LT(wire.size(), record.size());
   EXPECT_EQ(PeerSends(wire), 0);
   EXPECT_EQ(Received(), std::vector<std::string>{AsString(record)});
+}
+
+TEST(CompressHeader, NoHeaderRoomStopsTheProcess) {
+  wuxtest::ChildResult r = wuxtest::RunInChild([] {
+    wuxtest::ReportToStderr();
+    CCompressPackage package;
+    package.ConstructAllocate(4, 1);
+    package.AllocateMax();
+    package.EncodeHeader(1, COMPRESS_METHOD_NONE);
+  });
+  EXPECT_TRUE(r.exited);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "") << "the emergency form prints nothing";
+  EXPECT_NE(r.err.find("EmergencyExit 1 :[uxw_frame] Error: EncodeHeader, pBuf is NULL ! in line "), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find(" of file source/compressprotocol/CompressPackage"), std::string::npos) << r.err;
 }

@@ -12,6 +12,7 @@
 #include "channelprotocol/SocketPairChannel.h"
 #include "event/ClockSource.h"
 #include "event/SelectReactor.h"
+#include "support/ChildProcess.h"
 
 using namespace tavir_wux;
 using wuxtest::Bytes;
@@ -183,6 +184,7 @@ TEST_F(XMPStack, NegotiationTakesThePeersIntervalAndAnswers) {
 TEST_F(XMPStack, SilenceWarnsThenTimesOut) {
   xmp->SetHeartbeatTimeout(10);
   pair.PeerRead();
+  wuxtest::ReportRecorder reports;
   for (int second = 1; second <= 11; ++second) {
     SCOPED_TRACE(second);
     Tick();
@@ -192,6 +194,14 @@ TEST_F(XMPStack, SilenceWarnsThenTimesOut) {
       EXPECT_EQ(session.events[0].param, xmp.get());
     } else if (second == 11) {
       EXPECT_EQ(session.Ids(), (std::vector<int>{EVENT_XMP_HEARTBEAT_WARNING, EVENT_XMP_HEARTBEAT_TIMEOUT}));
+      std::vector<int> levels;
+      for (const auto& report : reports.Reports()) {
+        if (report.text.find("Heartbeat Receive Timeout, CurrentTime=1700000000 LastTime=1700000000") !=
+            std::string::npos) {
+          levels.push_back(report.level);
+        }
+      }
+      EXPECT_EQ(levels, std::vector<int>{LOG_INFO});
     } else {
       EXPECT_EQ(session.events.size(), second < 6 ? 0u : 1u);
     }
@@ -289,5 +299,43 @@ TEST_F(XMPStack, MalformedFramingIsAProtocolError) {
     ASSERT_TRUE(fresh.PeerWrite(Frame(2, "ok") + c.bytes));
     EXPECT_EQ(bottom.HandleInput(), c.result);
     EXPECT_EQ(session.Ids(), std::vector<int>{EVENT_XMP_PROTOCOL_ERROR});
+  }
+}
+
+TEST(XMPFraming, NoHeaderRoomStopsTheProcess) {
+  struct Case {
+    const char* name;
+    void (*body)();
+  };
+  const Case cases[] = {
+      {"framing a package without room",
+       [] {
+         CSelectReactor reactor(true);
+         CXMPProtocol layer(&reactor);
+         CPackage package;
+         package.ConstructAllocate(8, 3);  // one byte short of the header
+         package.AllocateMax();
+         layer.Push(&package, nullptr);
+       }},
+      {"an extension without room",
+       [] {
+         CXMPPackage package;
+         package.ConstructAllocate(0, 5);
+         const unsigned char seconds[4] = {0, 0, 0, 3};
+         package.EncodeExtHeader(XMP_TAG_HEARTBEAT_TIMEOUT, seconds, 4);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    wuxtest::ChildResult r = wuxtest::RunInChild([&c] {
+      wuxtest::ReportToStderr();
+      c.body();
+    });
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "") << "the emergency form prints nothing";
+    EXPECT_NE(r.err.find("EmergencyExit 1 :[uxw_frame] Error: EncodeHeader, pBuf is NULL ! in line "), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(" of file source/xmpprotocol/XMPPackage"), std::string::npos) << r.err;
   }
 }
