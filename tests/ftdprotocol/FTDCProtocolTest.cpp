@@ -12,12 +12,15 @@
 #include "channelprotocol/ChannelProtocol.h"
 #include "channelprotocol/ProtocolTestSupport.h"
 #include "channelprotocol/SocketPairChannel.h"
+#include "compressprotocol/CompressProtocol.h"
+#include "compressprotocol/CompressUtil.h"
 #include "event/SelectReactor.h"
 #include "flow/CachedFlow.h"
 #include "ftdprotocol/FTDCPubEndPoint.h"
 #include "ftdprotocol/FTDCSubEndPoint.h"
 #include "ftdprotocol/FTDCSubscriber.h"
 #include "ftdprotocol/FtdcPackage.h"
+#include "xmpprotocol/XMPProtocol.h"
 
 using namespace tavir_wux;
 using wuxtest::Bytes;
@@ -365,4 +368,64 @@ TEST_F(FtdcStack, DisconnectionInsideAPublishPassIsSafe) {
   EXPECT_EQ(ftdc->GetPubEndPoint(4), nullptr);
   ftdc->PublishSend(true, channelLayer.get());
   EXPECT_EQ(session.events.size(), 1u);
+}
+
+// The stack of an FTDC session: channel layer, XMP (id 0), compression (id 2) and FTDC
+// (id 1), over a stream socket pair.
+TEST(FtdcSessionStack, HeaderRoomAndBytesThroughAllFourLayers) {
+  CSelectReactor reactor(true);
+  CChannelProtocol::SetCacheBlockCount(10);
+  {
+    wuxtest::SocketPair pair(CHANNEL_STREAM);
+    wuxtest::EventRecorder session(&reactor);
+    ResponseRecorder responses;
+    CChannelProtocol channelLayer(&reactor, pair.channel, 4358);
+    CXMPProtocol xmp(&reactor);
+    xmp.AttachLower(&channelLayer, 0);
+    CCompressProtocol compress(&reactor);
+    compress.AttachLower(&xmp, 2);
+    CFTDCProtocol ftdc(&reactor);
+    ftdc.AttachLower(&compress, 1);
+    ftdc.SetSession(&session);
+    ftdc.SetPackageCallback(&responses);
+    EXPECT_EQ(channelLayer.GetHeaderReserve(), 0);
+    EXPECT_EQ(xmp.GetHeaderReserve(), 133);
+    EXPECT_EQ(compress.GetHeaderReserve(), 135);
+    EXPECT_EQ(ftdc.GetHeaderReserve(), 167);
+
+    // Sent: XMP type 2 with the content length, compression upper id 1 and method 0, then
+    // the FTDC package numbered 1 on series 1.
+    TestFlow flow(1);
+    ftdc.Publish(&flow.flow, 1, 0, false);
+    ftdc.PublishSend(true, &channelLayer);
+    Bytes ftdcBytes = MakeFtdc(1, 1, "p0");
+    Bytes expected = {0x02, 0x00, 0x00, static_cast<unsigned char>(2 + ftdcBytes.size()), 0x01, 0x00};
+    expected.insert(expected.end(), ftdcBytes.begin(), ftdcBytes.end());
+    EXPECT_EQ(pair.PeerRead(), expected);
+
+    // Received: a keep-alive, then a package compressed with zero-run E0 on a subscribed
+    // series, then a plain response.
+    TestSubscriber subscriber(3, 0);
+    ftdc.RegisterSubscriber(&subscriber);
+    Bytes topic = MakeFtdc(3, 1, "topic");
+    std::vector<char> packed(2 * topic.size());
+    unsigned int packedLength = static_cast<unsigned int>(packed.size());
+    CompressUtil::CompressZeroRunE0(reinterpret_cast<const char*>(topic.data()), static_cast<unsigned int>(topic.size()),
+                                    packed.data(), &packedLength);
+    ASSERT_LT(packedLength, topic.size());
+    Bytes wire = {0x00, 0x02, 0x00, 0x00, 0x05, 0x00};
+    wire.insert(wire.end(), {0x02, 0x00, 0x00, static_cast<unsigned char>(2 + packedLength), 0x01, 0x03});
+    wire.insert(wire.end(), packed.begin(), packed.begin() + packedLength);
+    Bytes response = MakeFtdc(0, 0, "response");
+    wire.insert(wire.end(), {0x02, 0x00, 0x00, static_cast<unsigned char>(2 + response.size()), 0x01, 0x00});
+    wire.insert(wire.end(), response.begin(), response.end());
+    ASSERT_TRUE(pair.PeerWrite(wire));
+    EXPECT_EQ(channelLayer.HandleInput(), 0);
+    ASSERT_EQ(subscriber.got.size(), 1u);
+    EXPECT_EQ(subscriber.got[0].text, "topic");
+    ASSERT_EQ(responses.got.size(), 1u);
+    EXPECT_EQ(responses.got[0].text, "response");
+    EXPECT_TRUE(session.events.empty());
+  }
+  CChannelProtocol::SetCacheBlockCount(1000);
 }
