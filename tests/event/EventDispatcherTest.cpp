@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <new>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -196,6 +197,37 @@ TEST(EventDispatcher, AWaitingSenderOfADestroyedHandlerReceives0) {
   reactor.Join();
   EXPECT_EQ(answer.load(), 0);
   EXPECT_EQ(reactor.ownEvents, (std::vector<int>{77}));
+}
+
+TEST(EventDispatcher, APassFiresDueTimersBeforeItDrainsAndDrainsWhatArrivesMeanwhile) {
+  CManualClockSource clock;
+  CSelectReactor reactor(true, &clock);
+  Probe probe(&reactor);
+  std::vector<std::string> log;
+  struct Timed : CEventHandler {
+    std::vector<std::string>* log;
+    Probe* probe;
+    Timed(CReactor* r, std::vector<std::string>* l, Probe* p) : CEventHandler(r), log(l), probe(p) {}
+    void OnTimer(int timerId) override {
+      log->push_back("timer" + std::to_string(timerId));
+      probe->PostEvent(100, 0, nullptr);  // queued behind what waited before the pass
+    }
+  } timed(&reactor, &log, &probe);
+  probe.onEvent = [&](int id, uint32_t, void*) {
+    log.push_back("event" + std::to_string(id));
+    if (id == 1) {
+      probe.PostEvent(2, 0, nullptr);  // drained in this same pass, after those already queued
+      EXPECT_EQ(probe.SendEvent(3, 0, nullptr), 1003);  // on the reactor thread: runs at once
+      log.push_back("sent3");
+    }
+  };
+  timed.SetTimer(7, 100);
+  reactor.RunOnePass();  // applies the timer request
+  clock.Advance(100);
+  probe.PostEvent(1, 0, nullptr);
+  reactor.RunOnePass();
+  EXPECT_EQ(log, (std::vector<std::string>{"timer7", "event1", "event3", "sent3", "event100", "event2"}));
+  EXPECT_TRUE(reactor.GetEventQueue()->IsEmpty());
 }
 
 TEST(EventDispatcher, SettingATimerTwiceLeavesOneAndKillTimer0RemovesAll) {

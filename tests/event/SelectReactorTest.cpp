@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "event/EventHandler.h"
+#include "event/PipeEventHandler.h"
 #include "event/Semaphore.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackPair.h"
@@ -145,6 +146,30 @@ TEST(SelectReactor, AHandlerRegisteredDuringTheWalkIsReachedOnlyForNegativeIds) 
   EXPECT_EQ(positive.inputs, 1);
 }
 
+TEST(SelectReactor, EachHandlerIsAskedForItsIdsAgainWhenTheWalkReachesIt) {
+  wuxtest::LoopbackPair pair;
+  wuxtest::LoopbackPair other;
+  CSelectReactor reactor(true);
+  Send(pair.a);
+  WaitReadable(pair.b);
+  Send(other.a);
+  WaitReadable(other.b);
+  Watcher first(&reactor, pair.b, 0);
+  Watcher second(&reactor, other.b, 0);  // ready when the pass began
+  Watcher third(&reactor, 0, 0);
+  first.onInput = [&] {
+    second.readId = 0;   // no longer watched: not called although its socket was ready
+    third.readId = -1;   // now called, as for every pass in which anything was ready
+  };
+  reactor.RegisterIO(&first);
+  reactor.RegisterIO(&second);
+  reactor.RegisterIO(&third);
+  reactor.RunOnePass();
+  EXPECT_EQ(first.inputs, 1);
+  EXPECT_EQ(second.inputs, 0);
+  EXPECT_EQ(third.inputs, 1);
+}
+
 TEST(SelectReactor, HandlerRegisteredTwiceIsServedTwice) {
   wuxtest::LoopbackPair pair;
   CSelectReactor reactor(true);
@@ -236,6 +261,89 @@ TEST(SelectReactor, APostFromAnotherThreadIsHandledWhileTheReactorWaitsOnSockets
   reactor.Stop(0);
   reactor.Join();
   EXPECT_EQ(watcher.inputs, 0);
+}
+
+// The waits below would last ten minutes if a pass waited when it must not; the child's
+// time limit turns such a wait into a failure. Nothing is timed.
+TEST(SelectReactor, APassWithWorkPendingDoesNotWaitNorSleep) {
+  wuxtest::ChildResult r = wuxtest::RunInChild(
+      [] {
+        g_SelectTimeoutMicros = 600 * 1000 * 1000;
+        struct Counter : CEventHandler {
+          using CEventHandler::CEventHandler;
+          int events = 0;
+          int HandleEvent(int, uint32_t, void*) override { return ++events; }
+        };
+        {
+          // Watching a socket that never becomes ready, with an event queued.
+          wuxtest::LoopbackPair pair;
+          CSelectReactor reactor;
+          Watcher silent(&reactor, pair.b, 0);
+          reactor.RegisterIO(&silent);
+          Counter counter(&reactor);
+          counter.PostEvent(1, 0, nullptr);
+          reactor.RunOnePass();
+          printf("watching:%d\n", counter.events);
+        }
+        {
+          // Nothing watched: the idle sleep is skipped as well.
+          CSelectReactor reactor;
+          Counter counter(&reactor);
+          counter.PostEvent(1, 0, nullptr);
+          reactor.RunOnePass();
+          printf("idle:%d\n", counter.events);
+        }
+        {
+          // A busy idle handler is work too.
+          wuxtest::LoopbackPair pair;
+          CSelectReactor reactor;
+          Watcher silent(&reactor, pair.b, 0);
+          reactor.RegisterIO(&silent);
+          struct Busy : CIdleHandler {
+            bool IsBusy() override { return true; }
+          } busy;
+          reactor.RegisterIdleHandler(&busy);
+          reactor.RunOnePass();
+          printf("busy:done\n");
+        }
+      },
+      60000);
+  ASSERT_TRUE(r.exited) << "a pass waited although work was pending";
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "watching:1\nidle:1\nbusy:done\n");
+}
+
+TEST(SelectReactor, TheWakeUpPipeEndsAWaitSoAPostFromAnotherThreadIsHandled) {
+  wuxtest::ChildResult r = wuxtest::RunInChild(
+      [] {
+        g_SelectTimeoutMicros = 600 * 1000 * 1000;
+        CSelectReactor reactor;
+        CPipeEventHandler pipe(&reactor, false);
+        if (!pipe.Init()) {
+          printf("no pipe\n");
+          return;
+        }
+        struct Stopper : CEventHandler {
+          using CEventHandler::CEventHandler;
+          int HandleEvent(int id, uint32_t, void*) override {
+            printf("event:%d\n", id);
+            GetReactor()->Stop(0);
+            return 0;
+          }
+        } stopper(&reactor);
+        if (!reactor.Create()) return;
+        // Whether the reactor is waiting already or not, the byte ends the wait.
+        std::thread([&] {
+          stopper.PostEvent(5, 0, nullptr);
+          pipe.Notify();
+        }).join();
+        reactor.Join();
+        printf("joined\n");
+      },
+      60000);
+  ASSERT_TRUE(r.exited) << "the reactor kept waiting: " << r.out;
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("event:5\njoined\n"), std::string::npos) << r.out;
 }
 
 #ifndef NDEBUG
