@@ -230,6 +230,22 @@ TEST(EventDispatcher, APassFiresDueTimersBeforeItDrainsAndDrainsWhatArrivesMeanw
   EXPECT_TRUE(reactor.GetEventQueue()->IsEmpty());
 }
 
+TEST(EventDispatcher, AFullQueueLosesPostsButNotSentEvents) {
+  CSelectReactor reactor(true);
+  Probe probe(&reactor);
+  int accepted = 0;
+  while (accepted < kDispatcherQueueSize && probe.PostEvent(accepted, 0, nullptr)) ++accepted;
+  EXPECT_EQ(accepted, 4095);
+  EXPECT_FALSE(probe.PostEvent(-1, 0, nullptr));
+  // A sent event lies outside the ring; with the loop not running it runs at once.
+  EXPECT_EQ(probe.SendEvent(5000, 0, nullptr), 6000);
+  reactor.RunOnePass();
+  ASSERT_EQ(probe.events.size(), 4096u);
+  EXPECT_EQ(probe.events.front(), 5000);
+  for (int i = 0; i < 4095; ++i) EXPECT_EQ(probe.events[static_cast<size_t>(i) + 1], i);
+  EXPECT_TRUE(probe.PostEvent(1, 0, nullptr));
+}
+
 TEST(EventDispatcher, SettingATimerTwiceLeavesOneAndKillTimer0RemovesAll) {
   CManualClockSource clock;
   CSelectReactor reactor(true, &clock);
