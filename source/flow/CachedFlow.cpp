@@ -223,8 +223,12 @@ void CCachedFlow::Reload() {
   std::vector<char> buffer(m_nBlockSize > 0 ? m_nBlockSize : 1);
   for (int id = start; id < count; ++id) {
     int length = m_pUnderFlow->Get(id, buffer.data(), m_nBlockSize);
-    // A node that cannot be copied ends the reload; later ids read through.
+    // A node that cannot be copied (longer than a block) ends the reload. Every node
+    // then reads through, and the count stays in step with the underlying flow, so that
+    // later appends take the ids that follow its nodes instead of reusing theirs.
     if (length < 0 || CCachedFlow::Append(buffer.data(), length) < 0) {
+      m_CacheList.Clear();
+      m_nFirstKeptId = m_nCount = count;
       break;
     }
   }

@@ -138,6 +138,27 @@ TEST(CachedFlow, AttachingAnUnderlyingFlowTakesItsPhaseAndNodes) {
   EXPECT_EQ(flow.GetCount(), 0);
 }
 
+TEST(CachedFlow, AnUnderlyingNodeTooLongToCacheKeepsTheIdsInStep) {
+  auto* under = new flowtest::VectorFlow;
+  const std::string longNode(100, 'L');  // longer than a block: cannot be cached
+  for (const std::string& s : {std::string("u0"), longNode, std::string("u2")}) Append(*under, s);
+  CCachedFlow flow(true, 0, 64, 0);
+  flow.AttachUnderFlow(under);
+  EXPECT_EQ(flow.GetCount(), 3);
+  for (int id = 0; id < 3; ++id) EXPECT_EQ(Node(flow, id), under->nodes[static_cast<size_t>(id)]) << id;
+  // The next append follows the underlying flow's last id and is written through.
+  EXPECT_EQ(Append(flow, "x"), 3);
+  EXPECT_EQ(under->nodes.back(), "x");
+  EXPECT_EQ(Node(flow, 3), "x");
+  EXPECT_EQ(Node(flow, 1), longNode);
+
+  // The same on the reload after a truncation.
+  EXPECT_TRUE(flow.Truncate(3));
+  EXPECT_EQ(flow.GetCount(), 3);
+  EXPECT_EQ(Append(flow, "y"), 3);
+  EXPECT_EQ(under->nodes.back(), "y");
+}
+
 TEST(CachedFlow, TruncationWithAnUnderlyingFlowReloadsFromIt) {
   auto* under = new flowtest::VectorFlow;
   for (const char* s : {"u0", "u1", "u2", "u3"}) Append(*under, s);
