@@ -313,6 +313,26 @@ TEST(SelectReactor, APassWithWorkPendingDoesNotWaitNorSleep) {
   EXPECT_EQ(r.out, "watching:1\nidle:1\nbusy:done\n");
 }
 
+TEST(SelectReactor, ANoWaitReactorNeverWaitsNorSleeps) {
+  wuxtest::ChildResult r = wuxtest::RunInChild(
+      [] {
+        g_SelectTimeoutMicros = 600 * 1000 * 1000;
+        CSelectReactor reactor(true);
+        reactor.RunOnePass();  // nothing watched, no work
+        wuxtest::LoopbackPair pair;
+        Watcher silent(&reactor, pair.b, 0);
+        Watcher negative(&reactor, -1, -1);
+        reactor.RegisterIO(&silent);
+        reactor.RegisterIO(&negative);
+        reactor.RunOnePass();  // a socket that never becomes ready, no work
+        printf("passes:done negative:%d\n", negative.inputs + negative.outputs);
+      },
+      60000);
+  ASSERT_TRUE(r.exited) << "a no-wait pass waited";
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "passes:done negative:0\n") << "nothing was ready, so negative ids are not called";
+}
+
 TEST(SelectReactor, TheWakeUpPipeEndsAWaitSoAPostFromAnotherThreadIsHandled) {
   wuxtest::ChildResult r = wuxtest::RunInChild(
       [] {
