@@ -45,7 +45,7 @@ sockaddr_in Loopback(uint16_t port) {
 
 // A non-blocking listener on 127.0.0.1 at a port the system chooses; -1 on failure.
 int OpenLoopbackListener(uint16_t* port) {
-  int listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  int listener = platform::OpenSocket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   if (listener < 0) {
     return platform::kNoSocket;
   }
@@ -125,7 +125,7 @@ bool CPipeEventHandler::CreatePipe(int* receivingSocket, int* sendingSocket) {
   fflush(stdout);
   OnListening(port);
 
-  int connecting = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  int connecting = platform::OpenSocket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   if (connecting < 0) {
     platform::CloseSocket(listener);
     PrintPipeError("Can not create socket for Pipe", __LINE__);
@@ -153,7 +153,7 @@ bool CPipeEventHandler::CreatePipe(int* receivingSocket, int* sendingSocket) {
   for (int attempt = 0; attempt < kAcceptTries && accepted == platform::kNoSocket; ++attempt) {
     sockaddr_in peer{};
     socklen_t peerLength = sizeof peer;
-    int candidate = accept(listener, reinterpret_cast<sockaddr*>(&peer), &peerLength);
+    int candidate = platform::AcceptSocket(listener, reinterpret_cast<sockaddr*>(&peer), &peerLength);
     if (candidate >= 0) {
       if (peerLength == sizeof peer && SameEndpoint(peer, ours)) {
         accepted = candidate;

@@ -1,4 +1,5 @@
 #include "multinetwork/MultiCommon.h"
+#include "platform/Socket.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -65,7 +66,7 @@ const char* SplitMulticastHost(const char* host, std::string* copy) {
 }
 
 int OpenMulticastSocket(int family) {
-  int sock = socket(family, SOCK_DGRAM, 0);
+  int sock = platform::OpenSocket(family, SOCK_DGRAM, 0);
   int on = 1;
   setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   // Without this a socket bound to the port also receives every other group joined on

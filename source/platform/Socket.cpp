@@ -12,6 +12,27 @@
 namespace tavir_wux {
 namespace platform {
 
+namespace {
+
+int AwayFromZero(int descriptor) {
+  if (descriptor != 0) {
+    return descriptor;
+  }
+  int moved = fcntl(descriptor, F_DUPFD, 1);
+  int savedError = errno;
+  close(descriptor);
+  errno = savedError;
+  return moved;
+}
+
+}  // namespace
+
+int OpenSocket(int domain, int type, int protocol) { return AwayFromZero(socket(domain, type, protocol)); }
+
+int AcceptSocket(int listener, sockaddr* address, socklen_t* addressLength) {
+  return AwayFromZero(accept(listener, address, addressLength));
+}
+
 bool SetNonBlocking(int socket) {
   int flags;
   do {

@@ -3,6 +3,8 @@
 // and the socket error code is errno.
 #pragma once
 
+#include <sys/socket.h>
+
 #include <cstddef>
 
 namespace tavir_wux {
@@ -15,6 +17,12 @@ enum : int {
   kSocketReadable = 1,
   kSocketWritable = 2,
 };
+
+// socket() and accept() whose result is never descriptor 0. The reactor reads an id of 0
+// as "nothing to watch", so a socket that landed on 0 (a host that closed its standard
+// input) would never be served; it is moved to the lowest free descriptor above 0.
+int OpenSocket(int domain, int type, int protocol);
+int AcceptSocket(int listener, sockaddr* address, socklen_t* addressLength);
 
 // Switches the socket to non-blocking mode, trying again while the call is interrupted.
 bool SetNonBlocking(int socket);

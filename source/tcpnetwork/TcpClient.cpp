@@ -50,7 +50,7 @@ CChannel* CTcpClient::Connect(CServiceName* name) {
 CChannel* CTcpClient::CreateChannel(int socket) { return new CTcpChannel(socket); }
 
 CChannel* CTcpClient::ConnectV4(CServiceName* name) {
-  int sock = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  int sock = platform::OpenSocket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   if (sock < 0) {
     ChannelError("Can not create socket for tcp CClient");
   }
@@ -92,7 +92,7 @@ CChannel* CTcpClient::ConnectV6(CServiceName* name) {
     m_pLastError = m_ErrorText;
     return nullptr;
   }
-  int sock = socket(found->ai_family, found->ai_socktype, found->ai_protocol);
+  int sock = platform::OpenSocket(found->ai_family, found->ai_socktype, found->ai_protocol);
   if (sock < 0) {
     ChannelError("Can not create socket for tcp CClient");
   }

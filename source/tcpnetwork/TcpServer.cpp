@@ -33,7 +33,7 @@ CTcpServer::CTcpServer(CServiceName* name) : CServerBase(name), m_nSocket(-1) {
 CTcpServer::~CTcpServer() { platform::CloseSocket(m_nSocket); }
 
 CChannel* CTcpServer::Accept() {
-  int sock = accept(m_nSocket, nullptr, nullptr);
+  int sock = platform::AcceptSocket(m_nSocket, nullptr, nullptr);
   if (sock < 0) return nullptr;
   return CreateChannel(sock);
 }
@@ -41,7 +41,7 @@ CChannel* CTcpServer::Accept() {
 CChannel* CTcpServer::CreateChannel(int socket) { return new CTcpChannel(socket); }
 
 void CTcpServer::ListenV4(CServiceName* name) {
-  m_nSocket = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  m_nSocket = platform::OpenSocket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   if (m_nSocket < 0) {
     ChannelError("Can not create socket for tcp CServer");
   }
@@ -88,7 +88,7 @@ void CTcpServer::ListenV6(CServiceName* name) {
     snprintf(message, sizeof message, "getaddrinfo error: %s", gai_strerror(rc));
     ChannelError(message);
   }
-  m_nSocket = socket(found->ai_family, found->ai_socktype, found->ai_protocol);
+  m_nSocket = platform::OpenSocket(found->ai_family, found->ai_socktype, found->ai_protocol);
   if (m_nSocket < 0) {
     ChannelError("Can not create socket for tcp CServer");
   }

@@ -1,4 +1,5 @@
 #include "udpnetwork/UdpClient.h"
+#include "platform/Socket.h"
 
 #include <sys/socket.h>
 
@@ -10,7 +11,7 @@
 namespace tavir_wux {
 
 CChannel* CUdpClient::Connect(CServiceName* name) {
-  int sock = socket(AF_INET, SOCK_DGRAM, 0);
+  int sock = platform::OpenSocket(AF_INET, SOCK_DGRAM, 0);
   int on = 1;
   setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   setsockopt(sock, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);

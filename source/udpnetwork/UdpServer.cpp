@@ -12,7 +12,7 @@ namespace tavir_wux {
 
 CUdpServer::CUdpServer(CServiceName* name)
     : CServerBase(name), m_nSocket(-1), m_pOwnName(new CServiceName(name->GetLocation())), m_bHandedOut(false) {
-  m_nSocket = socket(AF_INET, SOCK_DGRAM, 0);
+  m_nSocket = platform::OpenSocket(AF_INET, SOCK_DGRAM, 0);
   int on = 1;
   setsockopt(m_nSocket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   setsockopt(m_nSocket, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);

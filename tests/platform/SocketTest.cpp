@@ -1,6 +1,7 @@
 #include "platform/Socket.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 
+#include "support/ChildProcess.h"
 #include "support/LoopbackPair.h"
 
 using namespace tavir_wux::platform;
@@ -94,4 +96,30 @@ TEST(Socket, NonBlockingReadReturnsAtOnce) {
   EXPECT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK);
   EXPECT_FALSE(SetNonBlocking(-1));
   CloseSocket(kNoSocket);  // ignored
+}
+
+TEST(Socket, NoSocketEverLandsOnDescriptorZero) {
+  // With standard input closed, socket() and accept() would hand out descriptor 0, which
+  // the reactor treats as "nothing to watch".
+  wuxtest::ChildResult r = wuxtest::RunInChild([] {
+    close(0);
+    int listener = tavir_wux::platform::OpenSocket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 1) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      printf("setup failed\n");
+      return;
+    }
+    int client = tavir_wux::platform::OpenSocket(AF_INET, SOCK_STREAM, 0);
+    if (connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      printf("connect failed\n");
+      return;
+    }
+    int accepted = tavir_wux::platform::AcceptSocket(listener, nullptr, nullptr);
+    printf("%d %d %d %d\n", listener > 0, client > 0, accepted > 0, fcntl(0, F_GETFD) == -1);
+  });
+  EXPECT_EQ(r.out, "1 1 1 1\n");
 }
