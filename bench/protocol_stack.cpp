@@ -24,6 +24,7 @@
 #include "ftdprotocol/FTDCSubscriber.h"
 #include "ftdprotocol/FtdcPackage.h"
 #include "network/Channel.h"
+#include "support/PairChannel.h"
 #include "xmpprotocol/XMPProtocol.h"
 
 using namespace tavir_wux;
@@ -35,35 +36,6 @@ const uint32_t kTidRtnDepthMarketData = 0x5071;
 const uint16_t kFieldInputOrder = 0x3007;
 const uint16_t kFieldDepthMarketData = 0x3051;
 
-class CPairChannel : public CChannel {
- public:
-  explicit CPairChannel(int socket) : CChannel(CHANNEL_STREAM, socket), m_nSocket(socket) {
-    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
-  }
-  ~CPairChannel() override { Disconnect(); }
-
- protected:
-  int ReadImp(int size, char* buffer) override {
-    ssize_t n = recv(m_nSocket, buffer, size, MSG_DONTWAIT);
-    if (n > 0) return static_cast<int>(n);
-    if (n == 0) return -1;
-    return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
-  }
-  int WriteImp(int length, const char* data) override {
-    ssize_t n = send(m_nSocket, data, length, MSG_DONTWAIT | MSG_NOSIGNAL);
-    if (n >= 0) return static_cast<int>(n);
-    return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
-  }
-  bool AvailableImp() override { return true; }
-  bool DisconnectImp() override {
-    close(m_nSocket);
-    return false;
-  }
-  bool CheckConnectionImp() override { return true; }
-
- private:
-  int m_nSocket;
-};
 
 void EnsureDescriptions() {
   // The libraries build the descriptions at load; a plain program does it here once.
@@ -81,7 +53,7 @@ struct Stack {
     setsockopt(fds[0], SOL_SOCKET, SO_SNDBUF, &size, sizeof(size));
     setsockopt(peer, SOL_SOCKET, SO_SNDBUF, &size, sizeof(size));
     CChannelProtocol::SetCacheBlockCount(10);
-    channel.reset(new CPairChannel(fds[0]));
+    channel.reset(new wuxtest::PairChannel(CHANNEL_STREAM, fds[0]));
     channelLayer.reset(new CChannelProtocol(&reactor, channel.get(), 4358));
     xmp.reset(new CXMPProtocol(&reactor));
     xmp->AttachLower(channelLayer.get(), 0);
@@ -107,7 +79,7 @@ struct Stack {
 
   CSelectReactor reactor{true};
   int peer;
-  std::unique_ptr<CPairChannel> channel;
+  std::unique_ptr<wuxtest::PairChannel> channel;
   std::unique_ptr<CChannelProtocol> channelLayer;
   std::unique_ptr<CXMPProtocol> xmp;
   std::unique_ptr<CCompressProtocol> compress;

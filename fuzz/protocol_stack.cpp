@@ -20,41 +20,13 @@
 #include "ftdprotocol/FTDCSubscriber.h"
 #include "ftdprotocol/FtdcPackage.h"
 #include "network/Channel.h"
+#include "support/PairChannel.h"
 #include "xmpprotocol/XMPProtocol.h"
 
 using namespace tavir_wux;
 
 namespace {
 
-class CPairChannel : public CChannel {
- public:
-  CPairChannel(int type, int socket) : CChannel(type, socket), m_nSocket(socket) {
-    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
-  }
-  ~CPairChannel() override { Disconnect(); }
-
- protected:
-  int ReadImp(int size, char* buffer) override {
-    ssize_t n = recv(m_nSocket, buffer, size, MSG_DONTWAIT);
-    if (n > 0) return static_cast<int>(n);
-    if (n == 0) return GetType() == CHANNEL_STREAM ? -1 : 0;
-    return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
-  }
-  int WriteImp(int length, const char* data) override {
-    ssize_t n = send(m_nSocket, data, length, MSG_DONTWAIT | MSG_NOSIGNAL);
-    if (n >= 0) return static_cast<int>(n);
-    return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
-  }
-  bool AvailableImp() override { return true; }
-  bool DisconnectImp() override {
-    close(m_nSocket);
-    return false;
-  }
-  bool CheckConnectionImp() override { return true; }
-
- private:
-  int m_nSocket;
-};
 
 class CSubscriber : public CFTDCSubscriber {
  public:
@@ -116,7 +88,7 @@ void Run(bool stream, int subscriberCount, const uint8_t* data, size_t size) {
   if (socketpair(AF_UNIX, stream ? SOCK_STREAM : SOCK_DGRAM, 0, fds) != 0) abort();
   CReactor* reactor = Reactor();
   {
-    CPairChannel channel(stream ? CHANNEL_STREAM : CHANNEL_DATAGRAM, fds[0]);
+    wuxtest::PairChannel channel(stream ? CHANNEL_STREAM : CHANNEL_DATAGRAM, fds[0]);
     CSession session(reactor, &channel);
     CSubscriber subscriber(subscriberCount);
     CResponses responses;

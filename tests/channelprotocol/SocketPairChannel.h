@@ -14,19 +14,17 @@
 #include <vector>
 
 #include "network/Channel.h"
+#include "support/PairChannel.h"
 
 namespace wuxtest {
 
 using Bytes = std::vector<unsigned char>;
 
-// A CChannel over a real socket. writeLimit caps each write (a short write); the write
-// sizes asked for are recorded.
-class SocketPairChannel : public tavir_wux::CChannel {
+// A PairChannel that can cap each write (a short write) and records the write sizes
+// asked for.
+class SocketPairChannel : public PairChannel {
  public:
-  SocketPairChannel(int type, int socket) : CChannel(type, socket), m_nSocket(socket) {
-    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
-  }
-  ~SocketPairChannel() override { Disconnect(); }
+  SocketPairChannel(int type, int socket) : PairChannel(type, socket) {}
 
   int writeLimit = INT_MAX;
   std::vector<int> writesAsked;
@@ -41,28 +39,10 @@ class SocketPairChannel : public tavir_wux::CChannel {
   }
 
  protected:
-  int ReadImp(int size, char* buffer) override {
-    ssize_t n = recv(m_nSocket, buffer, size, MSG_DONTWAIT);
-    if (n > 0) return static_cast<int>(n);
-    if (n == 0) return GetType() == tavir_wux::CHANNEL_STREAM ? -1 : 0;
-    return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
-  }
   int WriteImp(int length, const char* data) override {
     writesAsked.push_back(length);
-    int n0 = length < writeLimit ? length : writeLimit;
-    ssize_t n = send(m_nSocket, data, n0, MSG_DONTWAIT | MSG_NOSIGNAL);
-    if (n >= 0) return static_cast<int>(n);
-    return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+    return SendSome(length < writeLimit ? length : writeLimit, data);
   }
-  bool AvailableImp() override { return true; }
-  bool DisconnectImp() override {
-    close(m_nSocket);
-    return false;
-  }
-  bool CheckConnectionImp() override { return true; }
-
- private:
-  int m_nSocket;
 };
 
 // A socket pair: the channel end (owned by whoever takes the channel) and the peer end.
