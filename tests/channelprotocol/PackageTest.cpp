@@ -216,7 +216,8 @@ TEST(Package, AllocateMaxOnASmallerAttachedBufferStaysInsideIt) {
 }
 
 TEST(Package, ReleaseDestroysThroughTheVirtualDestructor) {
-  static int destroyed = 0;
+  static int destroyed;
+  destroyed = 0;
   struct Counted : CPackage {
     ~Counted() override { ++destroyed; }
   };
