@@ -11,25 +11,9 @@
 
 #include "support/ChildProcess.h"
 #include "support/LoopbackPair.h"
+#include "support/SocketProbe.h"
 
 using namespace tavir_wux::platform;
-
-namespace {
-
-// A loopback port on which nobody listens.
-uint16_t ClosedPort() {
-  int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-  close(s);
-  return ntohs(address.sin_port);
-}
-
-}  // namespace
 
 TEST(Socket, SendToAClosedPeerFailsWithoutSignal) {
   // This test thread does not block SIGPIPE: a plain send would end the process.
@@ -77,7 +61,7 @@ TEST(Socket, NonBlockingConnectReportsItsFailureThroughThePendingError) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(ClosedPort());
+  address.sin_port = htons(static_cast<uint16_t>(wuxtest::RefusingPort()));
   int result = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
   if (result != 0 && errno == EINPROGRESS) {
     EXPECT_NE(WaitSocket(s, kSocketWritable, 5000), 0);

@@ -1,8 +1,8 @@
 // Test support for sessions: a reactor stepped on the test thread under a manual clock, a
-// heartbeat clock the test moves, a report recorder, and a front written for the tests
-// over raw loopback sockets (so that the bytes the client sends are checked against bytes
-// written out by hand, not against the framework's own decoder). One test thread, except
-// for the report recorder, which takes reports from any thread.
+// heartbeat clock the test moves, and a front written for the tests over raw loopback
+// sockets (so that the bytes the client sends are checked against bytes written out by
+// hand, not against the framework's own decoder). The tests record reports with the
+// shared support/ReportRecorder.h. One test thread.
 #pragma once
 
 #include <arpa/inet.h>
@@ -14,16 +14,16 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "event/ClockSource.h"
-#include "event/EventMonitor.h"
 #include "event/SelectReactor.h"
 #include "multinetwork/MultiNetworkFactory.h"
 #include "network/NetworkFactory.h"
 #include "session/StaticConnectReactor.h"
+#include "support/ReportRecorder.h"
+#include "support/SocketProbe.h"
 #include "tcpnetwork/TcpNetworkFactory.h"
 #include "udpnetwork/UdpNetworkFactory.h"
 #include "xmpprotocol/XMPProtocol.h"
@@ -71,46 +71,6 @@ class TestHeartbeatClock : public tavir_wux::CHeartbeatClock {
  public:
   uint32_t GetSeconds() override { return seconds; }
   uint32_t seconds = 5000;
-};
-
-class ReportRecorder : public tavir_wux::CEventSink {
- public:
-  ReportRecorder() : CEventSink("test", 0) {
-    tavir_wux::g_ReportSink = this;
-    tavir_wux::g_ReportSinkLevel = tavir_wux::LOG_DEBUG;
-  }
-  ~ReportRecorder() override {
-    tavir_wux::g_ReportSink = nullptr;
-    tavir_wux::g_ReportSinkLevel = 0;
-  }
-  // Reports whose text contains part.
-  int Count(const std::string& part) {
-    std::lock_guard<std::mutex> guard(m_Lock);
-    int n = 0;
-    for (const auto& text : m_Texts) {
-      if (text.find(part) != std::string::npos) ++n;
-    }
-    return n;
-  }
-  std::vector<std::string> Matching(const std::string& part) {
-    std::lock_guard<std::mutex> guard(m_Lock);
-    std::vector<std::string> found;
-    for (const auto& text : m_Texts) {
-      if (text.find(part) != std::string::npos) found.push_back(text);
-    }
-    return found;
-  }
-
- protected:
-  int Deliver(const char*, int, const char*, int, const char* text, bool) override {
-    std::lock_guard<std::mutex> guard(m_Lock);
-    m_Texts.push_back(text);
-    return 0;
-  }
-
- private:
-  std::mutex m_Lock;  // guards m_Texts
-  std::vector<std::string> m_Texts;
 };
 
 // A front: a loopback listener and the connections it accepted, read and written raw.
@@ -179,19 +139,6 @@ class FrontPeer {
   int m_nPort = 0;
   std::vector<int> m_Connections;
 };
-
-// A loopback port with nothing listening on it: connects are refused at once.
-inline int RefusingPort() {
-  int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-  close(s);
-  return ntohs(address.sin_port);
-}
 
 // Bytes written as hex pairs ("0a 00 20"), spaces ignored.
 inline std::string Hex(const std::string& text) {

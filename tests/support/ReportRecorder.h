@@ -54,6 +54,9 @@ class ReportRecorder : public tavir_wux::CEventSink {
 
   bool Contains(const std::string& part) const { return !Matching(part).empty(); }
 
+  // How many reports' texts contain part.
+  int Count(const std::string& part) const { return static_cast<int>(Matching(part).size()); }
+
   void Clear() {
     std::lock_guard<std::mutex> guard(m_Lock);
     m_Reports.clear();

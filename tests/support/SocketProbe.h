@@ -1,10 +1,12 @@
-// Test support: looking at a socket from a test - the port it is bound to, and a bounded
-// wait until it has something to read. Any thread; owns nothing.
+// Test support: looking at a socket from a test - the port it is bound to, a bounded wait
+// until it has something to read, and a loopback port that refuses connections. Any
+// thread; owns nothing.
 #pragma once
 
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace wuxtest {
 
@@ -22,6 +24,19 @@ inline int LocalPort(int socket) {
 inline bool WaitReadable(int socket) {
   pollfd entry = {socket, POLLIN, 0};
   return poll(&entry, 1, 5000) == 1;
+}
+
+// A loopback port with nothing listening on it just now: connects are refused at once.
+inline int RefusingPort() {
+  int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+  close(s);
+  return ntohs(address.sin_port);
 }
 
 }  // namespace wuxtest
