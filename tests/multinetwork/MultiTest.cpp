@@ -23,72 +23,22 @@
 #include "support/ChildProcess.h"
 #include "support/ReportRecorder.h"
 #include "support/SocketProbe.h"
+#include "support/UdpProbe.h"
 
 using namespace tavir_wux;
 
 namespace {
 
-int BoundUdpSocket(int port) {
-  int s = socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-    close(s);
-    return -1;
-  }
-  return s;
-}
+// Channels of both sides bind to every address, so free ports are looked for there.
+int FreePortPair() { return wuxtest::FreePortPair(wuxtest::kAnyAddress); }
 
-// A port P such that P and P + 1 are both free for UDP just now.
-int FreePortPair() {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    int first = BoundUdpSocket(0);
-    int port = wuxtest::LocalPort(first);
-    int second = port < 65535 ? BoundUdpSocket(port + 1) : -1;
-    close(first);
-    if (second >= 0) {
-      close(second);
-      return port;
-    }
-  }
-  return -1;
-}
+std::string Group(int n) { return wuxtest::ProcessGroup(n); }
 
-// A group of its own for each test process and use, so parallel runs do not hear each
-// other even where they happen to pick the same port.
-std::string Group(int n) {
-  unsigned pid = static_cast<unsigned>(getpid());
-  return "239." + std::to_string(n) + "." + std::to_string((pid >> 8) & 0xff) + "." + std::to_string(pid & 0xff);
-}
-
-// Whether this machine lets a datagram sent to a group on the loopback interface reach a
-// member on the same interface. The channels' set-up stops the process when it cannot
-// join, so the real pair is tried only after this.
+// The channels' set-up stops the process when it cannot join, so the real pair is tried
+// only after this has found that the machine carries loopback multicast at all.
 bool LoopbackMulticastWorks() {
-  static int works = -1;
-  if (works >= 0) return works == 1;
-  works = 0;
-  std::string group = Group(200);
-  int member = BoundUdpSocket(0);
-  int sender = socket(AF_INET, SOCK_DGRAM, 0);
-  ip_mreq membership{};
-  membership.imr_multiaddr.s_addr = inet_addr(group.c_str());
-  membership.imr_interface.s_addr = htonl(INADDR_LOOPBACK);
-  in_addr loopback;
-  loopback.s_addr = htonl(INADDR_LOOPBACK);
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_addr = membership.imr_multiaddr;
-  to.sin_port = htons(static_cast<uint16_t>(wuxtest::LocalPort(member)));
-  if (setsockopt(member, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) == 0 &&
-      setsockopt(sender, IPPROTO_IP, IP_MULTICAST_IF, &loopback, sizeof loopback) == 0 &&
-      sendto(sender, "probe", 5, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) == 5 && wuxtest::WaitReadable(member)) {
-    works = 1;
-  }
-  close(member);
-  close(sender);
-  return works == 1;
+  static const bool works = wuxtest::LoopbackMulticastWorks(Group(200));
+  return works;
 }
 
 #define REQUIRE_LOOPBACK_MULTICAST()                                                          \
@@ -448,7 +398,7 @@ TEST(MulticastSetUp, HighestGroupPortWrapsToZero) {
   std::unique_ptr<CChannel> client(CMultiClient().Connect(&name));
   ASSERT_NE(client, nullptr);
   EXPECT_NE(wuxtest::LocalPort(client->GetId()), 0);
-  int heldHighest = BoundUdpSocket(65535);
+  int heldHighest = wuxtest::BoundUdpSocket(65535, wuxtest::kAnyAddress);
   if (heldHighest < 0) return;  // someone else holds 65535; the server side cannot be tried
   close(heldHighest);
   CMultiServer server(&name);

@@ -20,62 +20,12 @@
 #include "session/MulticastSessionExtend.h"
 #include "session/SessionTestSupport.h"
 #include "support/ChildProcess.h"
+#include "support/UdpProbe.h"
 
 using namespace tavir_wux;
 using namespace wuxtest;
 
 namespace {
-
-int BoundUdpSocket(int port) {
-  int s = socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-    close(s);
-    return -1;
-  }
-  return s;
-}
-
-int LocalPort(int s) {
-  sockaddr_in a{};
-  socklen_t length = sizeof a;
-  getsockname(s, reinterpret_cast<sockaddr*>(&a), &length);
-  return ntohs(a.sin_port);
-}
-
-// A port P such that P and P + 1 are both free for UDP just now.
-int FreePortPair() {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    int first = BoundUdpSocket(0);
-    int port = LocalPort(first);
-    int second = port < 65535 ? BoundUdpSocket(port + 1) : -1;
-    close(first);
-    if (second >= 0) {
-      close(second);
-      return port;
-    }
-  }
-  return -1;
-}
-
-void SendTo(int s, int port, const std::string& bytes, const char* host = "127.0.0.1") {
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_addr.s_addr = inet_addr(host);
-  to.sin_port = htons(static_cast<uint16_t>(port));
-  sendto(s, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
-}
-
-std::string ReceiveFrom(int s, int waitMs) {
-  pollfd entry = {s, POLLIN, 0};
-  if (poll(&entry, 1, waitMs) != 1) return "";
-  char buffer[8192];
-  ssize_t n = recv(s, buffer, sizeof buffer, 0);
-  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : "";
-}
 
 std::string Be16(unsigned v) { return std::string{static_cast<char>(v >> 8), static_cast<char>(v)}; }
 std::string Be32(uint32_t v) { return Be16(v >> 16) + Be16(v & 0xffff); }
@@ -293,35 +243,8 @@ TEST_F(MulticastSessionTest, ASessionThatEndsTellsItsHandler) {
   EXPECT_EQ(handler.timeouts, 0);
 }
 
-}  // namespace
-
-namespace {
-
-// Whether this machine carries a datagram sent to a group on the loopback interface to a
-// member on the same interface.
-bool LoopbackMulticastWorks(const std::string& group) {
-  int member = BoundUdpSocket(0);
-  int probe = socket(AF_INET, SOCK_DGRAM, 0);
-  ip_mreq membership{};
-  membership.imr_multiaddr.s_addr = inet_addr(group.c_str());
-  membership.imr_interface.s_addr = htonl(INADDR_LOOPBACK);
-  in_addr loopback;
-  loopback.s_addr = htonl(INADDR_LOOPBACK);
-  bool works = false;
-  if (setsockopt(member, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) == 0 &&
-      setsockopt(probe, IPPROTO_IP, IP_MULTICAST_IF, &loopback, sizeof loopback) == 0) {
-    SendTo(probe, LocalPort(member), "probe", group.c_str());
-    works = ReceiveFrom(member, 500) == "probe";
-  }
-  close(member);
-  close(probe);
-  return works;
-}
-
 TEST_F(MulticastSessionTest, CreateMulticastClientJoinsTheGroupOfItsLocation) {
-  // A group of its own per test process, so parallel runs do not hear each other.
-  unsigned pid = static_cast<unsigned>(getpid());
-  std::string group = "239.77." + std::to_string((pid >> 8) & 0xff) + "." + std::to_string(pid & 0xff);
+  std::string group = ProcessGroup(77);
   if (!LoopbackMulticastWorks(group)) GTEST_SKIP() << "no IPv4 multicast on the loopback interface here";
   std::string location = "multi://127.0.0.1@" + group + ":" + std::to_string(port);
   CMulticastClientApi* api = CreateMulticastClient(&r.reactor, location.c_str(), 9, 60000);

@@ -16,6 +16,7 @@
 #include "support/ChildProcess.h"
 #include "support/ReportRecorder.h"
 #include "support/SocketProbe.h"
+#include "support/UdpProbe.h"
 #include "udpnetwork/UdpChannel.h"
 #include "udpnetwork/UdpClient.h"
 #include "udpnetwork/UdpNetworkFactory.h"
@@ -25,49 +26,14 @@ using namespace tavir_wux;
 
 namespace {
 
-int BoundUdpSocket(int port, bool reuse) {
-  int s = socket(AF_INET, SOCK_DGRAM, 0);
-  int on = 1;
-  if (reuse) setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-    close(s);
-    return -1;
-  }
-  return s;
-}
+using wuxtest::BoundUdpSocket;
+using wuxtest::FreePortPair;
 
-// A port P such that P and P + 1 are both free for UDP just now.
-int FreePortPair() {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    int first = BoundUdpSocket(0, false);
-    int port = wuxtest::LocalPort(first);
-    int second = port < 65535 ? BoundUdpSocket(port + 1, false) : -1;
-    close(first);
-    if (second >= 0) {
-      close(second);
-      return port;
-    }
-  }
-  return -1;
-}
-
-void SendFrom(int socket, int port, const std::string& data) {
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  to.sin_port = htons(static_cast<uint16_t>(port));
-  ASSERT_EQ(sendto(socket, data.data(), data.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to),
-            static_cast<ssize_t>(data.size()));
-}
+void SendFrom(int socket, int port, const std::string& data) { ASSERT_TRUE(wuxtest::SendTo(socket, port, data)); }
 
 // The next read that gives something other than "nothing now", waiting for input first.
 int ReadReady(CChannel* channel, char* buffer, int size) {
-  pollfd entry = {channel->GetId(), POLLIN, 0};
-  if (poll(&entry, 1, 5000) != 1) return 0;
+  if (!wuxtest::WaitReadable(channel->GetId())) return 0;
   return channel->Read(size, buffer);
 }
 
@@ -126,7 +92,7 @@ TEST_F(UdpPair, DatagramsTravelBothWaysAndNameTheirSender) {
 }
 
 TEST_F(UdpPair, AnySenderIsReadAndBecomesTheRemote) {
-  int stranger = BoundUdpSocket(0, false);
+  int stranger = BoundUdpSocket(0);
   SendFrom(stranger, port, "from elsewhere");
   char buffer[256];
   ASSERT_EQ(ReadReady(serverChannel.get(), buffer, sizeof buffer), 14);
@@ -136,7 +102,7 @@ TEST_F(UdpPair, AnySenderIsReadAndBecomesTheRemote) {
 
 TEST_F(UdpPair, EmptyAndOversizeDatagramsAreDroppedAndTheChannelKeepsReceiving) {
   wuxtest::ReportRecorder reports;
-  int stranger = BoundUdpSocket(0, false);
+  int stranger = BoundUdpSocket(0);
   SendFrom(stranger, port, "");
   SendFrom(stranger, port, std::string(200, 'x'));
   SendFrom(stranger, port, "fits");
@@ -209,8 +175,8 @@ TEST(UdpNetworkFactory, ServesUdpOnly) {
 TEST(UdpFatal, PortHeldWithoutReuseStopsTheProcess) {
   int port = FreePortPair();
   // Sockets bound without address reuse keep both ports of the location.
-  int held = BoundUdpSocket(port, false);
-  int heldNext = BoundUdpSocket(port + 1, false);
+  int held = BoundUdpSocket(port);
+  int heldNext = BoundUdpSocket(port + 1);
   ASSERT_TRUE(held >= 0 && heldNext >= 0);
   const std::string location = Location(port);
   struct Case {
