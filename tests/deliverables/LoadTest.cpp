@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -7,39 +6,16 @@
 #include <string>
 
 #include "support/ChildProcess.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LEAK_CHECKED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define LEAK_CHECKED 1
-#endif
-#ifdef LEAK_CHECKED
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/ProcessProbe.h"
+#include "support/SharedLibraries.h"
 
 namespace {
 
-std::string LibraryPath(const char* name) {
-  const char* dir = getenv("WUX_BUILD_DIR");
-  return std::string(dir ? dir : ".") + "/lib" + name + ".so";
-}
-
-const char* const kLibraries[] = {"ZENQtraderapiVQ", "ZENQmduserapiVQ", "morixmduserapiVQ"};
+using wuxtest::kLibraries;
+using wuxtest::LibraryPath;
+using wuxtest::ThreadsInProcess;
 
 const std::string kStartUpLine = "CWuxRegister.....Init...\n";
-
-int ThreadsInProcess() {
-  int count = 0;
-  DIR* tasks = opendir("/proc/self/task");
-  while (dirent* entry = readdir(tasks)) {
-    if (entry->d_name[0] != '.') ++count;
-  }
-  closedir(tasks);
-  return count;
-}
 
 int Occurrences(const std::string& text, const std::string& part) {
   int n = 0;
@@ -110,11 +86,7 @@ TEST(Deliverables, UnloadingFreesWhatStartUpMade) {
         if (h == nullptr || dlclose(h) != 0) fprintf(stderr, "%s\n", dlerror());
       }
       fflush(stdout);
-#ifdef LEAK_CHECKED
-      fprintf(stderr, "leaks=%d\n", __lsan_do_recoverable_leak_check());
-#else
-      fprintf(stderr, "leaks=0\n");
-#endif
+      fprintf(stderr, "leaks=%d\n", wuxtest::LeakCount());
     });
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(Occurrences(result.out, kStartUpLine), 2);

@@ -7,15 +7,13 @@
 #include <string>
 
 #include "deepsupervise/DeepSuperviseUserApi.h"
+#include "support/SharedLibraries.h"
 
 namespace {
 
-std::string LibraryPath(const char* name) {
-  const char* dir = getenv("WUX_BUILD_DIR");
-  return std::string(dir ? dir : ".") + "/lib" + name + ".so";
-}
+using wuxtest::kLibraries;
+using wuxtest::LibraryPath;
 
-const char* const kLibraries[] = {"ZENQtraderapiVQ", "ZENQmduserapiVQ", "morixmduserapiVQ"};
 const char kFactory[] = "_ZN20tavir_deep_supervise21CDeepSuperviseUserApi26CreateDeepSuperviseUserApiEv";
 // SHA-256 of "abc" (FIPS 180-2).
 const char kSha256Abc[] = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";

@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "session/StaticConnectReactor.h"
 #include "session/TestSessionFactory.h"
 #include "support/ChildProcess.h"
+#include "support/ProcessProbe.h"
 
 using namespace tavir_wux;
 using namespace wuxtest;
@@ -424,21 +424,6 @@ TEST(StaticConnectReactor, SwitchPrintsOnlyWhenItChanges) {
       "Info: set bind static connect reactor to cpu [3]\n"
       "Info: using static connect reactor=[0]. \n";
   EXPECT_EQ(result.out, expected);
-}
-
-int CountThreadsNamed(const char* name) {
-  int count = 0;
-  DIR* tasks = opendir("/proc/self/task");
-  while (dirent* entry = readdir(tasks)) {
-    std::string path = std::string("/proc/self/task/") + entry->d_name + "/comm";
-    FILE* file = fopen(path.c_str(), "r");
-    if (file == nullptr) continue;
-    char comm[32] = {0};
-    if (fgets(comm, sizeof comm, file) != nullptr && std::string(comm) == std::string(name) + "\n") ++count;
-    fclose(file);
-  }
-  closedir(tasks);
-  return count;
 }
 
 TEST(StaticConnectReactor, FactoriesConnectOnTheOneConThreadStartedOnce) {

@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -21,36 +20,16 @@
 #include "startup/FrameworkThreads.h"
 #include "startup/WuxRegister.h"
 #include "support/ChildProcess.h"
+#include "support/ProcessProbe.h"
 #include "tcpnetwork/TcpNetworkFactory.h"
 #include "udpnetwork/UdpNetworkFactory.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LEAK_CHECKED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define LEAK_CHECKED 1
-#endif
-#ifdef LEAK_CHECKED
-#include <sanitizer/lsan_interface.h>
-#endif
 
 using namespace tavir_wux;
 using wuxtest::ChildResult;
 using wuxtest::RunInChild;
+using wuxtest::ThreadsInProcess;
 
 namespace {
-
-int ThreadsInProcess() {
-  int count = 0;
-  DIR* tasks = opendir("/proc/self/task");
-  while (dirent* entry = readdir(tasks)) {
-    if (entry->d_name[0] != '.') ++count;
-  }
-  closedir(tasks);
-  return count;
-}
 
 // The chain from its head, by the factories' names.
 std::string Chain() {
@@ -177,11 +156,7 @@ TEST(WuxRegister, ExitFreesWhatStartUpAndATlsClientMade) {
     delete CNetworkFactory::GetInstance()->CreateClient(&name);
     printf("context=%d\n", CSslNetworkFactory::GetInstance()->PeekContext() != nullptr);
     CWuxRegister::Exit();
-#ifdef LEAK_CHECKED
-    printf("leaks=%d\n", __lsan_do_recoverable_leak_check());
-#else
-    printf("leaks=0\n");
-#endif
+    printf("leaks=%d\n", wuxtest::LeakCount());
   });
   EXPECT_TRUE(result.exited);
   EXPECT_NE(result.out.find("context=1\n"), std::string::npos) << result.out;

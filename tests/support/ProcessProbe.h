@@ -1,0 +1,62 @@
+// Test support: looking at this process from a test - its threads, as /proc lists them,
+// and what the leak checker of the sanitizer build finds. Any thread; owns nothing.
+#pragma once
+
+#include <dirent.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WUXTEST_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) && !defined(WUXTEST_LEAK_CHECKED)
+#define WUXTEST_LEAK_CHECKED 1
+#endif
+#ifdef WUXTEST_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace wuxtest {
+
+// The ids of the process's threads just now, as entries of /proc/self/task.
+inline std::vector<std::string> ThreadIds() {
+  std::vector<std::string> ids;
+  DIR* tasks = opendir("/proc/self/task");
+  while (dirent* entry = readdir(tasks)) {
+    if (entry->d_name[0] != '.') ids.push_back(entry->d_name);
+  }
+  closedir(tasks);
+  return ids;
+}
+
+inline int ThreadsInProcess() { return static_cast<int>(ThreadIds().size()); }
+
+// How many of the process's threads carry this name (a thread that ends meanwhile is not
+// counted).
+inline int CountThreadsNamed(const char* name) {
+  int count = 0;
+  for (const std::string& id : ThreadIds()) {
+    std::string path = "/proc/self/task/" + id + "/comm";
+    FILE* file = fopen(path.c_str(), "r");
+    if (file == nullptr) continue;
+    char comm[32] = {0};
+    if (fgets(comm, sizeof comm, file) != nullptr && std::string(comm) == std::string(name) + "\n") ++count;
+    fclose(file);
+  }
+  return count;
+}
+
+// The leaks the leak checker finds now; 0 in a build without it.
+inline int LeakCount() {
+#ifdef WUXTEST_LEAK_CHECKED
+  return __lsan_do_recoverable_leak_check();
+#else
+  return 0;
+#endif
+}
+
+}  // namespace wuxtest
