@@ -20,6 +20,7 @@
 #include "multinetwork/MultiServer.h"
 #include "network/ServiceName.h"
 #include "platform/NetworkInterfaces.h"
+#include "support/ChannelProbe.h"
 #include "support/ChildProcess.h"
 #include "support/ReportRecorder.h"
 #include "support/SocketProbe.h"
@@ -55,10 +56,7 @@ bool HasIPv6Loopback() {
   return false;
 }
 
-int ReadReady(CChannel* channel, char* buffer, int size) {
-  if (!wuxtest::WaitReadable(channel->GetId())) return 0;
-  return channel->Read(size, buffer);
-}
+using wuxtest::ReadReady;
 
 std::string Location(const std::string& host, int port) { return "multi://" + host + ":" + std::to_string(port); }
 
@@ -250,11 +248,7 @@ TEST_F(MulticastPair, EmptyAndOversizeDatagramsAreDroppedAndMarketDataGoesOn) {
   ASSERT_EQ(clientChannel->Write(4, "tick"), 4);
   char buffer[64];
   std::string got;
-  for (int i = 0; i < 3 && got.empty(); ++i) {
-    int n = ReadReady(serverChannel.get(), buffer, sizeof buffer);
-    ASSERT_GE(n, 0) << "a stray datagram ended the channel";
-    got.assign(buffer, static_cast<size_t>(n));
-  }
+  ASSERT_NO_FATAL_FAILURE(wuxtest::ReadFirstContent(serverChannel.get(), buffer, sizeof buffer, &got));
   EXPECT_EQ(got, "tick");
   EXPECT_TRUE(serverChannel->IsConnected());
   EXPECT_TRUE(reports.Contains("wux_frame 4 CMultiChannel discarded a datagram of 300 bytes (buffer 64)"));

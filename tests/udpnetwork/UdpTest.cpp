@@ -13,6 +13,7 @@
 
 #include "network/Channel.h"
 #include "network/ServiceName.h"
+#include "support/ChannelProbe.h"
 #include "support/ChildProcess.h"
 #include "support/ReportRecorder.h"
 #include "support/SocketProbe.h"
@@ -31,11 +32,7 @@ using wuxtest::FreePortPair;
 
 void SendFrom(int socket, int port, const std::string& data) { ASSERT_TRUE(wuxtest::SendTo(socket, port, data)); }
 
-// The next read that gives something other than "nothing now", waiting for input first.
-int ReadReady(CChannel* channel, char* buffer, int size) {
-  if (!wuxtest::WaitReadable(channel->GetId())) return 0;
-  return channel->Read(size, buffer);
-}
+using wuxtest::ReadReady;
 
 std::string Location(int port) { return "udp://127.0.0.1:" + std::to_string(port); }
 
@@ -108,11 +105,7 @@ TEST_F(UdpPair, EmptyAndOversizeDatagramsAreDroppedAndTheChannelKeepsReceiving) 
   SendFrom(stranger, port, "fits");
   char buffer[64];
   std::string got;
-  for (int i = 0; i < 3 && got.empty(); ++i) {
-    int n = ReadReady(serverChannel.get(), buffer, sizeof buffer);
-    ASSERT_GE(n, 0) << "a stray datagram ended the channel";
-    got.assign(buffer, static_cast<size_t>(n));
-  }
+  ASSERT_NO_FATAL_FAILURE(wuxtest::ReadFirstContent(serverChannel.get(), buffer, sizeof buffer, &got));
   EXPECT_EQ(got, "fits");
   EXPECT_TRUE(serverChannel->IsConnected());
   EXPECT_EQ(reports.Matching("discarded"),
