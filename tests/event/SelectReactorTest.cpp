@@ -15,6 +15,7 @@
 #include "event/Semaphore.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackPair.h"
+#include "support/SocketProbe.h"
 
 using namespace tavir_wux;
 
@@ -47,10 +48,17 @@ class Watcher : public CEventHandler {
 void Send(int socket) { ASSERT_EQ(send(socket, "x", 1, MSG_NOSIGNAL), 1); }
 
 // Data sent over loopback is readable at once, but wait for it rather than assume so.
-void WaitReadable(int socket) {
-  pollfd fd{socket, POLLIN, 0};
-  ASSERT_EQ(poll(&fd, 1, 5000), 1);
-}
+void WaitReadable(int socket) { ASSERT_TRUE(wuxtest::WaitReadable(socket)); }
+
+// Releases the semaphore on every event it is posted.
+struct Releaser : CEventHandler {
+  CSemaphore* semaphore;
+  Releaser(CReactor* reactor, CSemaphore* released) : CEventHandler(reactor), semaphore(released) {}
+  int HandleEvent(int, uint32_t, void*) override {
+    semaphore->Release();
+    return 0;
+  }
+};
 
 }  // namespace
 
@@ -247,14 +255,7 @@ TEST(SelectReactor, APostFromAnotherThreadIsHandledWhileTheReactorWaitsOnSockets
   reactor.RegisterIO(&watcher);
   CSemaphore handled;
   handled.Create(0);
-  struct Poster : CEventHandler {
-    CSemaphore* handled;
-    Poster(CReactor* r, CSemaphore* h) : CEventHandler(r), handled(h) {}
-    int HandleEvent(int, uint32_t, void*) override {
-      handled->Release();
-      return 0;
-    }
-  } poster(&reactor, &handled);
+  Releaser poster(&reactor, &handled);
   ASSERT_TRUE(reactor.Create());
   std::thread([&] { poster.PostEvent(1, 0, nullptr); }).join();
   handled.Wait();
@@ -376,14 +377,7 @@ TEST(SelectReactor, DebugBuildsRefuseLoopStateChangesFromOtherThreadsWhileItRuns
     reactor.RegisterIO(&handler);  // allowed: the loop does not run yet
     CSemaphore running;
     running.Create(0);
-    struct Signal : CEventHandler {
-      CSemaphore* s;
-      Signal(CReactor* r, CSemaphore* sem) : CEventHandler(r), s(sem) {}
-      int HandleEvent(int, uint32_t, void*) override {
-        s->Release();
-        return 0;
-      }
-    } signal(&reactor, &running);
+    Releaser signal(&reactor, &running);
     signal.PostEvent(1, 0, nullptr);
     reactor.Create();
     running.Wait();
