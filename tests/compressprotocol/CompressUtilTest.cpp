@@ -39,6 +39,14 @@ Bytes Ok(Codec codec, const Bytes& in, unsigned int capacity) {
   return out;
 }
 
+// A codec given too little room for its output.
+struct CapacityCase {
+  const char* name;
+  Codec codec;
+  Bytes in;
+  unsigned int capacity;
+};
+
 struct Golden {
   const char* name;
   Bytes plain;
@@ -96,13 +104,7 @@ TEST(CompressUtil, RandomRoundTripsWithinTwiceTheInput) {
 }
 
 TEST(CompressUtil, ExpansionFailures) {
-  struct Case {
-    const char* name;
-    Codec codec;
-    Bytes in;
-    unsigned int capacity;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<CapacityCase> cases = {
       {"FF capacity equal to the input", CompressUtil::DecompressZeroRunFF, {1, 2, 3}, 3},
       {"FF capacity below the input", CompressUtil::DecompressZeroRunFF, {1, 2, 3}, 2},
       {"FF ten bytes of headroom are kept", CompressUtil::DecompressZeroRunFF, {1, 2}, 11},
@@ -112,7 +114,7 @@ TEST(CompressUtil, ExpansionFailures) {
       {"E0 runs beyond the capacity", CompressUtil::DecompressZeroRunE0, Bytes(20, 0xEF), 100},
       {"E0 escape as the last byte", CompressUtil::DecompressZeroRunE0, {1, 0xE0}, 100},
   };
-  for (const Case& c : cases) {
+  for (const CapacityCase& c : cases) {
     SCOPED_TRACE(c.name);
     int result = 0;
     Apply(c.codec, c.in, c.capacity, &result);
@@ -126,20 +128,14 @@ TEST(CompressUtil, ExpansionFailures) {
 }
 
 TEST(CompressUtil, CompressorStopsBeforeWritingPastTheCapacity) {
-  struct Case {
-    const char* name;
-    Codec codec;
-    Bytes in;
-    unsigned int capacity;
-  };
   // Each leaves room for less than the last step: one byte short of a two-byte step.
-  const std::vector<Case> cases = {
+  const std::vector<CapacityCase> cases = {
       {"E0 escape at the end", CompressUtil::CompressZeroRunE0, {1, 2, 0xE5}, 3},
       {"FF escape at the end", CompressUtil::CompressZeroRunFF, {1, 2, 0xFF}, 3},
       {"FF run at the end", CompressUtil::CompressZeroRunFF, {1, 2, 0, 0, 0}, 3},
       {"E0 plain byte past the end", CompressUtil::CompressZeroRunE0, {1, 2, 3}, 2},
   };
-  for (const Case& c : cases) {
+  for (const CapacityCase& c : cases) {
     SCOPED_TRACE(c.name);
     wuxtest::ChildResult r = wuxtest::RunInChild([&] {
       int result = 0;
