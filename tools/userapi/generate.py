@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""Generates the user API engine's interface headers and tables from tools/userapi/userapi.txt.
+
+    generate.py           write the generated files
+    generate.py --check   exit 1 (naming the stale files) when a generated file differs
+
+The table is checked before anything is written: slots run without gaps (0..124 for the
+request interface, 0..172 for the callback interface), names are unique, every record
+names a current record of tools/ftdfield/dictionary.txt, every dispatched TID has one
+handler, and the kinds and modes are known ones.
+"""
+import os
+import re
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+TABLE = 'tools/userapi/userapi.txt'
+GENERATOR = 'tools/userapi/generate.py'
+DICTIONARY = 'tools/ftdfield/dictionary.txt'
+OUT_DIR = 'source/vimboapi/zenquserapi'
+API_SLOTS = 125
+SPI_SLOTS = 173
+RSP_INFO = 'CFTDZenqRspInfoField'
+
+FLOWS = ('dialog', 'query', 'yqflow')
+REQ_MODES = ('common', 'password', 'login', 'cert')
+RSP_MODES = ('', 'login', 'reqlimit', 'instrument', 'certificate')
+RTN_MODES = ('', 'depth', 'undispatched')
+
+
+class TableError(Exception):
+    pass
+
+
+class Row:
+    def __init__(self, kind, slot, name, line, tid=None, record=None, flow=None, mode='', decl=None):
+        self.kind, self.slot, self.name, self.line = kind, slot, name, line
+        self.tid, self.record, self.flow, self.mode, self.decl = tid, record, flow, mode, decl
+
+    @property
+    def param(self):
+        """The record parameter's name: "p" and the record type without CFTDZenq and Field."""
+        stem = self.record
+        for prefix in ('CFTDZenq', 'CFTD'):
+            if stem.startswith(prefix):
+                stem = stem[len(prefix):]
+                break
+        if stem.endswith('Field'):
+            stem = stem[:-len('Field')]
+        return 'p' + stem
+
+
+DECL_RE = re.compile(r'^(.+?)\b(\w+)\((.*)\)$')
+
+
+def parse(text):
+    api, spi = [], []
+    for number, raw in enumerate(text.split('\n'), 1):
+        line = raw.strip()
+        if not line or line.startswith('#'):
+            continue
+        words = line.split()
+        kind = words[0]
+        if len(words) < 3 or not words[1].isdigit():
+            raise TableError('line %d: cannot read "%s"' % (number, line))
+        slot = int(words[1])
+        if kind in ('op', 'cb'):
+            decl = line.split(None, 2)[2]
+            m = DECL_RE.match(decl)
+            if not m:
+                raise TableError('line %d: cannot read the declaration "%s"' % (number, decl))
+            row = Row(kind, slot, m.group(2), number, decl=decl)
+        elif kind == 'req':
+            if len(words) != 7:
+                raise TableError('line %d: req SLOT NAME TID RECORD FLOW MODE' % number)
+            _, _, name, tid, record, flow, mode = words
+            if flow not in FLOWS or mode not in REQ_MODES:
+                raise TableError('line %d: unknown flow or mode' % number)
+            row = Row(kind, slot, name, number, int(tid, 16), record, flow, mode)
+        elif kind in ('rsp', 'rtn', 'err'):
+            if len(words) not in (5, 6):
+                raise TableError('line %d: %s SLOT NAME TID RECORD [MODE]' % (number, kind))
+            mode = words[5] if len(words) == 6 else ''
+            modes = {'rsp': RSP_MODES, 'rtn': RTN_MODES, 'err': ('',)}[kind]
+            if mode not in modes:
+                raise TableError('line %d: unknown mode "%s"' % (number, mode))
+            row = Row(kind, slot, words[2], number, int(words[3], 16), words[4], mode=mode)
+        elif kind == 'info':
+            if len(words) != 4:
+                raise TableError('line %d: info SLOT NAME TID' % number)
+            row = Row(kind, slot, words[2], number, int(words[3], 16))
+        else:
+            raise TableError('line %d: unknown kind "%s"' % (number, kind))
+        (api if kind in ('op', 'req') else spi).append(row)
+    return api, spi
+
+
+def dictionary_records():
+    with open(os.path.join(ROOT, DICTIONARY), encoding='utf-8') as f:
+        return set(re.findall(r'^(?:field|legacy) (\w+) ', f.read(), re.M))
+
+
+def check(api, spi, records):
+    for rows, count, what in ((api, API_SLOTS, 'request interface'), (spi, SPI_SLOTS, 'callback interface')):
+        slots = [r.slot for r in rows]
+        if slots != list(range(count)):
+            raise TableError('%s: slots must run 0..%d in order' % (what, count - 1))
+        names = [r.name for r in rows]
+        for name in names:
+            if names.count(name) > 1:
+                raise TableError('%s: %s occurs twice' % (what, name))
+    for row in api + spi:
+        if row.record and row.record not in records:
+            raise TableError('line %d: %s is not a record of the dictionary' % (row.line, row.record))
+        if row.kind == 'req' and not row.name.startswith('Req'):
+            raise TableError('line %d: a request method begins with Req' % row.line)
+        prefix = {'rsp': 'OnRsp', 'info': 'OnRsp', 'rtn': 'OnRtn', 'err': 'OnErrRtn'}.get(row.kind)
+        if prefix and not row.name.startswith(prefix):
+            raise TableError('line %d: a %s callback begins with %s' % (row.line, row.kind, prefix))
+    seen = {}
+    for row in dispatched(spi):
+        if row.tid in seen:
+            raise TableError('line %d: TID 0x%04X already handled by %s' % (row.line, row.tid, seen[row.tid]))
+        seen[row.tid] = row.name
+
+
+def dispatched(spi):
+    return [r for r in spi if r.kind in ('rsp', 'info', 'rtn', 'err') and r.mode != 'undispatched']
+
+
+def banner(purpose):
+    return ['// Generated from %s by %s; do not edit.' % (TABLE, GENERATOR), '//'] + \
+           ['// ' + line if line else '//' for line in purpose] + ['#pragma once', '']
+
+
+def api_declaration(row):
+    if row.kind == 'op':
+        return row.decl
+    return 'int %s(%s* %s, int nRequestID)' % (row.name, row.record, row.param)
+
+
+def spi_declaration(row, named):
+    def p(text, name):
+        return '%s %s' % (text, name) if named else '%s /*%s*/' % (text, name)
+    if row.kind == 'cb':
+        if named:
+            return row.decl
+        m = DECL_RE.match(row.decl)
+        args = [a.strip() for a in m.group(3).split(',') if a.strip()]
+        args = [p(*a.rsplit(' ', 1)) for a in args]
+        return '%s%s(%s)' % (m.group(1), row.name, ', '.join(args))
+    if row.kind == 'rsp':
+        args = [p(row.record + '*', row.param), p(RSP_INFO + '*', 'pRspInfo'), p('int', 'nRequestID'),
+                p('bool', 'bIsLast')]
+    elif row.kind == 'info':
+        args = [p(RSP_INFO + '*', 'pRspInfo'), p('int', 'nRequestID'), p('bool', 'bIsLast')]
+    elif row.kind == 'rtn':
+        args = [p(row.record + '*', row.param)]
+    else:
+        args = [p(row.record + '*', row.param), p(RSP_INFO + '*', 'pRspInfo')]
+    return 'void %s(%s)' % (row.name, ', '.join(args))
+
+
+def user_api_header(api):
+    out = banner([
+        'Internal to the three libraries. The engine\'s request interface: the only way in',
+        'which the public interfaces reach an engine, by slot. Every operation is pure; an',
+        'engine is never deleted through this interface (Release ends it). Request methods',
+        'return 0 when the package is queued, -1 to -4 otherwise; they may be called from any',
+        'thread and read the caller\'s record only during the call.',
+    ])
+    out += ['#include "ftdfield/FtdData.h"', '#include "vimboapi/zenquserapi/ZenqFtdcUserSpi.h"', '',
+            'namespace tavir_wux {', '',
+            '// Resume type of a topic subscription: 0 restart, 1 resume, 2 quick.',
+            'typedef int TResumeType;', '',
+            'class CZenqFtdcUserApi {', ' public:',
+            '  // Creates an engine of the kind ("TraderApi", "QryApi", "MduserApi", "RiskQryApi")',
+            '  // with its flow directory; the caller ends it with Release.',
+            '  static CZenqFtdcUserApi* CreateFtdcUserApi(const char* flowPath, const char* kind, bool submit);',
+            '']
+    for row in api:
+        out.append('  virtual %s = 0;  // %d' % (api_declaration(row), row.slot))
+    out += ['', ' protected:', '  ~CZenqFtdcUserApi() = default;', '};', '', '}  // namespace tavir_wux', '']
+    return '\n'.join(out)
+
+
+def user_spi_header(spi):
+    out = banner([
+        'Internal to the three libraries. The engine\'s callback interface, called on the',
+        'engine\'s reactor thread; every callback does nothing unless overridden. Records',
+        'passed to a callback live only for the call. The engine never deletes the object.',
+    ])
+    out += ['#include "ftdfield/FtdData.h"', '', 'namespace tavir_wux {', '',
+            'class CZenqFtdcUserSpi {', ' public:']
+    for row in spi:
+        out.append('  virtual %s {}  // %d' % (spi_declaration(row, False), row.slot))
+    out += ['', ' protected:', '  ~CZenqFtdcUserSpi() = default;', '};', '', '}  // namespace tavir_wux', '']
+    return '\n'.join(out)
+
+
+def outputs(api, spi):
+    return {
+        OUT_DIR + '/ZenqFtdcUserApi.h': user_api_header(api),
+        OUT_DIR + '/ZenqFtdcUserSpi.h': user_spi_header(spi),
+    }
+
+
+def main(argv):
+    checking = '--check' in argv[1:]
+    try:
+        with open(os.path.join(ROOT, TABLE), encoding='utf-8') as f:
+            api, spi = parse(f.read())
+        check(api, spi, dictionary_records())
+    except TableError as e:
+        sys.stderr.write('%s: %s\n' % (TABLE, e))
+        return 2
+    stale = []
+    for path, text in outputs(api, spi).items():
+        full = os.path.join(ROOT, path)
+        try:
+            with open(full, encoding='utf-8') as f:
+                current = f.read()
+        except FileNotFoundError:
+            current = None
+        if current == text:
+            continue
+        if checking:
+            stale.append(path)
+        else:
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, 'w', encoding='utf-8') as f:
+                f.write(text)
+    if stale:
+        sys.stderr.write('stale generated files (run %s): %s\n' % (GENERATOR, ' '.join(stale)))
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
