@@ -18,6 +18,7 @@ TABLE = 'tools/userapi/userapi.txt'
 GENERATOR = 'tools/userapi/generate.py'
 DICTIONARY = 'tools/ftdfield/dictionary.txt'
 OUT_DIR = 'source/vimboapi/zenquserapi'
+TEST_DIR = 'tests/vimboapi/zenquserapi'
 API_SLOTS = 125
 SPI_SLOTS = 173
 RSP_INFO = 'CFTDZenqRspInfoField'
@@ -198,10 +199,62 @@ def user_spi_header(spi):
     return '\n'.join(out)
 
 
+def parameter_types(decl):
+    types = []
+    for arg in DECL_RE.match(decl).group(3).split(','):
+        arg = arg.strip()
+        if not arg:
+            continue
+        suffix = '[]' if arg.endswith('[]') else ''
+        types.append(arg[:len(arg) - len(suffix)].rsplit(' ', 1)[0] + suffix)
+    return ', '.join(types)
+
+
+def test_list(api, spi):
+    out = ['// Generated from %s by %s; do not edit.' % (TABLE, GENERATOR), '//',
+           '// Every slot of the two engine interfaces, for the tests. The includer defines',
+           '// the macros it uses; the others default to nothing.',
+           '//   USERAPI_OPERATION(slot, result, name, (parameter types))',
+           '//   USERAPI_REQUEST(slot, name, tid, record, flow, mode)',
+           '//   USERSPI_CALLBACK(slot, name)   connection and package brackets',
+           '//   USERSPI_RESPONSE(slot, name, tid, record, mode)',
+           '//   USERSPI_INFO(slot, name, tid)',
+           '//   USERSPI_RETURN(slot, name, tid, record, mode)',
+           '//   USERSPI_ERROR_RETURN(slot, name, tid, record)']
+    macros = ['USERAPI_OPERATION', 'USERAPI_REQUEST', 'USERSPI_CALLBACK', 'USERSPI_RESPONSE', 'USERSPI_INFO',
+              'USERSPI_RETURN', 'USERSPI_ERROR_RETURN']
+    for m in macros:
+        out += ['#ifndef %s' % m, '#define %s(...)' % m, '#endif']
+    for row in api:
+        if row.kind == 'op':
+            result = DECL_RE.match(row.decl).group(1).strip()
+            out.append('USERAPI_OPERATION(%d, %s, %s, (%s))' % (row.slot, result, row.name, parameter_types(row.decl)))
+        else:
+            out.append('USERAPI_REQUEST(%d, %s, 0x%04X, %s, %s, %s)'
+                       % (row.slot, row.name, row.tid, row.record, row.flow, row.mode))
+    for row in spi:
+        if row.kind == 'cb':
+            out.append('USERSPI_CALLBACK(%d, %s)' % (row.slot, row.name))
+        elif row.kind == 'rsp':
+            out.append('USERSPI_RESPONSE(%d, %s, 0x%04X, %s, %s)' % (row.slot, row.name, row.tid, row.record,
+                                                                     row.mode or 'common'))
+        elif row.kind == 'info':
+            out.append('USERSPI_INFO(%d, %s, 0x%04X)' % (row.slot, row.name, row.tid))
+        elif row.kind == 'rtn':
+            out.append('USERSPI_RETURN(%d, %s, 0x%04X, %s, %s)' % (row.slot, row.name, row.tid, row.record,
+                                                                   row.mode or 'common'))
+        else:
+            out.append('USERSPI_ERROR_RETURN(%d, %s, 0x%04X, %s)' % (row.slot, row.name, row.tid, row.record))
+    for m in macros:
+        out.append('#undef %s' % m)
+    return '\n'.join(out) + '\n'
+
+
 def outputs(api, spi):
     return {
         OUT_DIR + '/ZenqFtdcUserApi.h': user_api_header(api),
         OUT_DIR + '/ZenqFtdcUserSpi.h': user_spi_header(spi),
+        TEST_DIR + '/UserApiTable.inc': test_list(api, spi),
     }
 
 
