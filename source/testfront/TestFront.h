@@ -11,9 +11,9 @@
 // push has been handed to the connection's send cache when the call returns. Script
 // functions run on the reactor thread. Owns its reactor, listener, sessions and topics.
 //
-// Numbering: on series 0 a package carries sequence number 0; on a series the test made
-// a topic it carries its place in the topic (from the topic's first number); on every
-// other series (1 and 4: dialog and query answers) 1, 2, 3 ... per connection. A package
+// Numbering: a package of a topic (PushTopic) carries its place in the topic, from the
+// topic's first number; any other package carries 0 on series 0 and 1, 2, 3 ... per
+// connection and series on the others (1 and 4: dialog and query answers). A package
 // with a sequence number of its own keeps it (to make gaps). Connections are numbered 1,
 // 2, 3 ... in order of acceptance.
 #pragma once
@@ -39,6 +39,8 @@ namespace tavir_wux {
 constexpr uint32_t kTidRspApiReqLimit = 0x550B;
 // The field that names a topic and the count a client has of it (in logins).
 constexpr uint16_t kFieldIdDissemination = 0x3033;
+// The reason the front records for a connection that the test dropped.
+constexpr int kReasonDroppedByFront = 0x7E57;
 
 // One field: its description and a record image (the description's struct size).
 struct TTestField {
