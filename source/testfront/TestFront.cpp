@@ -1,5 +1,8 @@
 #include "testfront/TestFront.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -49,8 +52,46 @@ int TReceivedPackage::CountField(uint16_t fieldId) const {
 }
 
 // The reactor comes first among the bases: it outlives the handler part.
+// Wakes the front's reactor for work posted from the test's threads, so that a call does
+// not wait for the end of the reactor's poll. An eventfd rather than the framework's
+// wake-up pipe, whose set-up pauses 100 ms for every front a test makes.
+class CFrontWakeup : public CEventHandler {
+ public:
+  explicit CFrontWakeup(CReactor* reactor) : CEventHandler(reactor), m_nFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    reactor->RegisterIO(this);
+  }
+  ~CFrontWakeup() override {
+    if (m_nFd >= 0) close(m_nFd);
+  }
+  // Any thread.
+  void Notify() {
+    uint64_t one = 1;
+    ssize_t written = write(m_nFd, &one, sizeof one);
+    (void)written;  // a full counter already wakes the reactor
+  }
+  int HandleInput() override {
+    uint64_t count;
+    ssize_t got = read(m_nFd, &count, sizeof count);
+    (void)got;
+    return 0;
+  }
+  void GetIds(int* readId, int*) override { *readId = m_nFd; }
+
+ private:
+  int m_nFd;  // owned
+};
+
 struct TFrontReactor {
   CSelectReactor m_Reactor;
+  CFrontWakeup m_Wakeup{&m_Reactor};
+};
+
+// Work handed to the reactor thread, and its completion.
+struct TReactorWork {
+  const std::function<void()>* work;
+  std::mutex lock;
+  std::condition_variable finished;
+  bool done = false;
 };
 
 // The reactor-thread part: listener, sessions, topics. Everything not marked otherwise
@@ -98,12 +139,26 @@ class CTestFront::CImpl : private TFrontReactor,
     delete m_pName;
   }
 
+  // Runs work on the reactor thread and returns when it has run.
   void RunOnReactor(const std::function<void()>& work) {
-    SendEvent(EVENT_TEST_FRONT_RUN, 0, const_cast<std::function<void()>*>(&work));
+    TReactorWork item;
+    item.work = &work;
+    if (m_Reactor.IsCurrentThread() || !PostEvent(EVENT_TEST_FRONT_RUN, 0, &item)) {
+      SendEvent(EVENT_TEST_FRONT_RUN, 0, &item);
+      return;
+    }
+    m_Wakeup.Notify();
+    std::unique_lock<std::mutex> lock(item.lock);
+    item.finished.wait(lock, [&] { return item.done; });
   }
 
   int HandleEvent(int id, uint32_t, void* param) override {
-    if (id == EVENT_TEST_FRONT_RUN) (*static_cast<std::function<void()>*>(param))();
+    if (id != EVENT_TEST_FRONT_RUN) return 0;
+    TReactorWork* item = static_cast<TReactorWork*>(param);
+    (*item->work)();
+    std::lock_guard<std::mutex> guard(item->lock);
+    item->done = true;
+    item->finished.notify_all();
     return 0;
   }
 
