@@ -1,16 +1,14 @@
 #include "testfront/TestFront.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <map>
 
+#include "channelprotocol/ChannelProtocol.h"
 #include "compressprotocol/CompressProtocol.h"
 #include "event/EventHandler.h"
-#include "event/SelectReactor.h"
+#include "event/Reactor.h"
 #include "ftdfield/FtdData.h"
 #include "ftdprotocol/FTDCProtocol.h"
 #include "ftdprotocol/FtdcRspCallback.h"
@@ -19,14 +17,13 @@
 #include "session/FTDCSession.h"
 #include "session/SessionCallback.h"
 #include "tcpnetwork/TcpServer.h"
+#include "testfront/TestReactorThread.h"
 #include "xmpprotocol/XMPProtocol.h"
 
 namespace tavir_wux {
 
 namespace {
 
-// Runs a std::function<void()> passed as param on the reactor thread.
-constexpr int32_t EVENT_TEST_FRONT_RUN = 0x7E5701;
 // The room of one package the front sends, as the framework's publisher keeps it.
 constexpr int kSendSize = 4032;
 constexpr int kSendReserve = 1000;
@@ -52,52 +49,15 @@ int TReceivedPackage::CountField(uint16_t fieldId) const {
 }
 
 // The reactor comes first among the bases: it outlives the handler part.
-// Wakes the front's reactor for work posted from the test's threads, so that a call does
-// not wait for the end of the reactor's poll. An eventfd rather than the framework's
-// wake-up pipe, whose set-up pauses 100 ms for every front a test makes.
-class CFrontWakeup : public CEventHandler {
- public:
-  explicit CFrontWakeup(CReactor* reactor) : CEventHandler(reactor), m_nFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
-    reactor->RegisterIO(this);
-  }
-  ~CFrontWakeup() override {
-    if (m_nFd >= 0) close(m_nFd);
-  }
-  // Any thread.
-  void Notify() {
-    uint64_t one = 1;
-    ssize_t written = write(m_nFd, &one, sizeof one);
-    (void)written;  // a full counter already wakes the reactor
-  }
-  int HandleInput() override {
-    uint64_t count;
-    ssize_t got = read(m_nFd, &count, sizeof count);
-    (void)got;
-    return 0;
-  }
-  void GetIds(int* readId, int*) override { *readId = m_nFd; }
-
- private:
-  int m_nFd;  // owned
-};
-
-struct TFrontReactor {
-  CSelectReactor m_Reactor;
-  CFrontWakeup m_Wakeup{&m_Reactor};
-};
-
-// Work handed to the reactor thread, and its completion.
-struct TReactorWork {
-  const std::function<void()>* work;
-  std::mutex lock;
-  std::condition_variable finished;
-  bool done = false;
+// The reactor thread comes first among the bases: it outlives the handler part.
+struct TFrontThread {
+  CTestReactorThread m_Thread;
 };
 
 // The reactor-thread part: listener, sessions, topics. Everything not marked otherwise
 // is touched on the reactor thread only (or by the owner before the thread starts and
 // after it ended).
-class CTestFront::CImpl : private TFrontReactor,
+class CTestFront::CImpl : private TFrontThread,
                          public CEventHandler, public CSessionCallback, public CFtdcRspCallback {
  public:
   struct TConnection {
@@ -112,15 +72,17 @@ class CTestFront::CImpl : private TFrontReactor,
   };
 
   CImpl(int port, uint8_t compressMethod)
-      : CEventHandler(&m_Reactor), m_nCompressMethod(compressMethod), m_pServer(nullptr) {
+      : CEventHandler(m_Thread.GetReactor()), m_nCompressMethod(compressMethod), m_pServer(nullptr) {
     char location[64];
     snprintf(location, sizeof location, "tcp://127.0.0.1:%d", port);
     m_pName = new CServiceName(location, true);
     m_pServer = new CTcpServer(m_pName);
     m_nPort = m_pName->GetPort();
-    m_Reactor.RegisterIO(this);
-    m_Reactor.SetName("testfront");
-    m_Reactor.Create();
+    // Every connection would otherwise pre-allocate 1000 blocks of 32 KB; the engine
+    // sets the same.
+    CChannelProtocol::SetCacheBlockCount(10);
+    m_pReactor->RegisterIO(this);
+    m_Thread.Start("testfront");
   }
 
   ~CImpl() override {
@@ -132,35 +94,13 @@ class CTestFront::CImpl : private TFrontReactor,
       }
       delete m_pServer;
       m_pServer = nullptr;
-      m_Reactor.RemoveIO(this);
+      m_pReactor->RemoveIO(this);
     });
-    m_Reactor.Stop(0);
-    m_Reactor.Join();
+    m_Thread.Stop();
     delete m_pName;
   }
 
-  // Runs work on the reactor thread and returns when it has run.
-  void RunOnReactor(const std::function<void()>& work) {
-    TReactorWork item;
-    item.work = &work;
-    if (m_Reactor.IsCurrentThread() || !PostEvent(EVENT_TEST_FRONT_RUN, 0, &item)) {
-      SendEvent(EVENT_TEST_FRONT_RUN, 0, &item);
-      return;
-    }
-    m_Wakeup.Notify();
-    std::unique_lock<std::mutex> lock(item.lock);
-    item.finished.wait(lock, [&] { return item.done; });
-  }
-
-  int HandleEvent(int id, uint32_t, void* param) override {
-    if (id != EVENT_TEST_FRONT_RUN) return 0;
-    TReactorWork* item = static_cast<TReactorWork*>(param);
-    (*item->work)();
-    std::lock_guard<std::mutex> guard(item->lock);
-    item->done = true;
-    item->finished.notify_all();
-    return 0;
-  }
+  void RunOnReactor(const std::function<void()>& work) { m_Thread.Run(work); }
 
   void GetIds(int* readId, int*) override {
     if (m_pServer != nullptr) *readId = m_pServer->GetId();
@@ -174,7 +114,7 @@ class CTestFront::CImpl : private TFrontReactor,
         delete channel;
         continue;
       }
-      CFTDCSession* session = new CFTDCSession(&m_Reactor, channel);
+      CFTDCSession* session = new CFTDCSession(m_pReactor, channel);
       session->GetXMPProtocol()->EnableNegotiation(true);
       if (m_nCompressMethod != 0) {
         // The FTDC layer sits on the compression layer under id 1.
@@ -185,7 +125,7 @@ class CTestFront::CImpl : private TFrontReactor,
       session->SetTcpSendNoDelayFlag(NO_DELAY_EACH);
       session->RegisterRspHandler(this);
       session->SetCallback(this);
-      m_Reactor.RegisterIO(session);
+      m_pReactor->RegisterIO(session);
       std::lock_guard<std::mutex> guard(m_Lock);
       TConnection& connection = m_Connections[++m_nAccepted];
       connection.index = m_nAccepted;
