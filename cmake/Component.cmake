@@ -50,7 +50,7 @@ function(wux_deliverable name)
   wux_source_names(${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/source)
   target_compile_definitions(${name} PRIVATE WUX_BUILDING_LIBRARY)
-  target_link_libraries(${name} PRIVATE startup ${D_DEPS})
+  target_link_libraries(${name} PRIVATE ${D_DEPS} startup)
   # Nothing in a library references the terminal-information interface or the key-file
   # functions, yet every library exports them: their archives are linked whole. crypt
   # brings deepsupervise into the group (naming both would put it there twice).
