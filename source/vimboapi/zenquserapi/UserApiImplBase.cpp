@@ -13,6 +13,7 @@
 #include "platform/ProcessIds.h"
 #include "session/FTDCSession.h"
 #include "sslnetwork/SslNetworkFactory.h"
+#include "xmpprotocol/XMPProtocol.h"
 #include "startup/DSUserApiAdapter.h"
 #include "vimboapi/zenquserapi/UserApiLog.h"
 #include "vimboapi/zenquserapi/UserDialogFlow.h"
@@ -56,7 +57,8 @@ CFtdcUserApiImplBase::CFtdcUserApiImplBase(const char* flowPath, const char* api
       m_ApiKind(apiKind),
       m_pPipeHandler(nullptr),
       m_bInited(false),
-      m_pFlowControlClock(CSystemClockSource::Instance()) {
+      m_pFlowControlClock(CSystemClockSource::Instance()),
+      m_pHeartbeatClock(nullptr) {
   m_ReqPackage.ConstructAllocate(4000, 1000);
   memset(m_DSUserInfo, 0, sizeof m_DSUserInfo);
   m_Subscribers[kDialogTopic] = new CFtdcUserSubscriber(this, nullptr, kDialogTopic, false);
@@ -276,6 +278,9 @@ CSession* CFtdcUserApiImplBase::CreateSession(CChannel* channel, int value) {
     session->RegisterSubscriber(entry.second);
   }
   session->RegisterRspHandler(this);
+  if (m_pHeartbeatClock != nullptr) {
+    session->GetXMPProtocol()->SetHeartbeatClock(m_pHeartbeatClock);
+  }
   int heartbeat = m_nHeartbeatTimeout;
   if (heartbeat != 0) {
     session->SetHeartbeatTimeout(heartbeat);

@@ -38,6 +38,7 @@ class CClockSource;
 class CFlow;
 class CFtdcUserDialogFlow;
 class CFtdcUserSubscriber;
+class CHeartbeatClock;
 class CMDMultiPackageHandler;
 class CMulticastClientApi;
 class CPipeEventHandler;
@@ -136,6 +137,9 @@ class CFtdcUserApiImplBase : public CZenqFtdcUserApi, public CNsSessionFactory, 
   // from (not owned; outlives the engine); the delay before the next connection round.
   void SetFlowControlClock(CClockSource* clock);
   void SetReconnectDelay(int milliseconds) { SetReconnectInterval(milliseconds); }
+  // Test seam, before Init: the clock of the heartbeat checks of every later session (not
+  // owned; outlives the engine).
+  void SetHeartbeatClock(CHeartbeatClock* clock) { m_pHeartbeatClock = clock; }
 
  protected:
   // The "QryApi" and "RiskQryApi" kinds report connection through the query callbacks.
@@ -179,7 +183,8 @@ class CFtdcUserApiImplBase : public CZenqFtdcUserApi, public CNsSessionFactory, 
 
  private:
   std::atomic<bool> m_bInited;  // Init has run once
-  CClockSource* m_pFlowControlClock;  // not owned
+  CClockSource* m_pFlowControlClock;  // not owned; under m_ApiMutex
+  CHeartbeatClock* m_pHeartbeatClock;  // not owned; null for the sessions' own
 };
 
 }  // namespace tavir_wux
