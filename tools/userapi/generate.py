@@ -22,6 +22,8 @@ TEST_DIR = 'tests/vimboapi/zenquserapi'
 API_SLOTS = 125
 SPI_SLOTS = 173
 RSP_INFO = 'CFTDZenqRspInfoField'
+# Handlers that no callback names: TID and handler.
+EXTRA_HANDLERS = [(0x5031, 'HandleDissemination')]
 
 FLOWS = ('dialog', 'query', 'yqflow')
 REQ_MODES = ('common', 'password', 'login', 'cert')
@@ -75,7 +77,7 @@ def parse(text):
             if len(words) != 7:
                 raise TableError('line %d: req SLOT NAME TID RECORD FLOW MODE' % number)
             _, _, name, tid, record, flow, mode = words
-            if flow not in FLOWS or mode not in REQ_MODES:
+            if flow not in FLOWS or mode.split('=')[0] not in REQ_MODES:
                 raise TableError('line %d: unknown flow or mode' % number)
             row = Row(kind, slot, name, number, int(tid, 16), record, flow, mode)
         elif kind in ('rsp', 'rtn', 'err'):
@@ -199,6 +201,178 @@ def user_spi_header(spi):
     return '\n'.join(out)
 
 
+IMPL_CLASS = 'CFtdcUserApiImpl'
+FLOW_NAMES = {'dialog': 'REQUEST_FLOW_DIALOG', 'query': 'REQUEST_FLOW_QUERY', 'yqflow': 'REQUEST_FLOW_YQFLOW'}
+
+
+def generated_handler(row):
+    """Whether the generated handlers file defines this handler (the others are written by hand)."""
+    if row.kind == 'rsp':
+        return row.mode in ('', 'login')
+    if row.kind == 'rtn':
+        return row.mode == ''
+    return row.kind in ('err', 'info')
+
+
+def impl_header(api, spi):
+    out = banner([
+        'Internal to the libraries. CFtdcUserApiImpl: the engine that the factory creates. It adds',
+        'to CFtdcUserApiImplBase every request method (slots 25 to 124), the dispatcher and',
+        'the response, return and error-return handlers; it holds no data of its own.',
+        '',
+        'Threads: request methods on application threads, under m_ApiMutex from the package\'s',
+        'preparation to its log line; DispatchPackage, HandleResponse and every handler on the',
+        'engine\'s reactor thread, without an engine lock, so callbacks may make requests.',
+        'Request methods whose table mode is login or cert are declared here and defined with',
+        'the logins and the certification requests.',
+    ])
+    out += ['#include <cstdint>', '#include <string>', '',
+            '#include "ftdfield/FtdData.h"',
+            '#include "vimboapi/zenquserapi/UserApiImplBase.h"', '',
+            'namespace tavir_wux {', '',
+            'class CFTDCSession;', '',
+            'class %s : public CFtdcUserApiImplBase {' % IMPL_CLASS, ' public:',
+            '  %s(const char* flowPath, const char* apiKind, CReactor* reactor, bool submitLocalInfo);' % IMPL_CLASS,
+            '  ~%s() override;' % IMPL_CLASS, '',
+            '  // Requests: 0 queued; -1 no session, a full flow, a null record or a password that',
+            '  // cannot be converted; -2 too many unanswered; -3 a per-second limit; -4 not certified.']
+    for row in api:
+        if row.slot < 25:
+            continue
+        out.append('  %s override;' % api_declaration(row))
+    out += ['',
+            '  // Hands a received package to the handler of its TID; other TIDs are dropped.',
+            '  void DispatchPackage(CFTDCPackage* package, uint16_t topic) override;',
+            '  // The login with its own dissemination and symbol fields, sent as they are.',
+            '  using CFtdcUserApiImplBase::ReqProxyUserLogin;',
+            '  virtual int ReqProxyUserLogin(CFTDZenqReqProxyUserLoginField* pReqProxyUserLogin,',
+            '                                CFTDZenqDisseminationField* pDissemination,',
+            '                                CFTDZenqQiltSymbolField* pQiltSymbol, int nRequestID);',
+            '  // Every package of a session that no subscriber takes: the login hook, then dispatch',
+            '  // (market data with its topic from the request-id word).',
+            '  int HandleResponse(CFTDCPackage* package, CFTDCSession* session) override;',
+            '',
+            '  // Dissemination: sets the received counts of the subscribed topics it names.',
+            '  void HandleDissemination(CFTDCPackage* package, uint16_t topic);',
+            '',
+            '  // The certificate text joined so far (reactor thread; for tests).',
+            '  const std::string& GetCertificateText() const { return m_CertRspData; }',
+            '  // The base the instrument query differences are added to (reactor thread; for tests).',
+            '  const CFTDZenqRspInstrumentField& GetInstrumentBase() const { return m_LastInstrument; }',
+            '',
+            '  // The ceiling of a joined certificate text, whatever the pieces announce.',
+            '  static constexpr size_t MAX_CERTIFICATE_TEXT = 256 * 1024;',
+            '',
+            ' private:',
+            '  enum TRequestFlow { REQUEST_FLOW_DIALOG, REQUEST_FLOW_QUERY, REQUEST_FLOW_YQFLOW };',
+            '  typedef void (%s::*THandler)(CFTDCPackage* package, uint16_t topic);' % IMPL_CLASS,
+            '  struct TDispatchEntry {',
+            '    uint32_t tid;',
+            '    THandler handler;',
+            '  };',
+            '  static const TDispatchEntry s_DispatchTable[];',
+            '  static const size_t s_DispatchTableSize;',
+            '',
+            '  // The common request path: one field of the record\'s type, sent on the flow, logged.',
+            '  int SendRecordRequest(const char* name, uint32_t tid, const void* record, const CFieldDescribe& describe,',
+            '                        TRequestFlow flow, int nRequestID);',
+            '  // The password-update path: both passwords converted on a private copy, keyed by key.',
+            '  template <class T, size_t N>',
+            '  int SendPasswordUpdate(const char* name, uint32_t tid, const T* record, char const (T::*key)[N],',
+            '                         int nRequestID);',
+            '',
+            '  // The generic handler paths (UserApiImplPaths.h).',
+            '  template <class T>',
+            '  void RespondRecords(CFTDCPackage* package, const char* name, const char* parameter,',
+            '                      void (CZenqFtdcUserSpi::*callback)(T*, CFTDZenqRspInfoField*, int, bool),',
+            '                      void (%s::*prepare)(T&) = nullptr);' % IMPL_CLASS,
+            '  void RespondInfoOnly(CFTDCPackage* package,',
+            '                       void (CZenqFtdcUserSpi::*callback)(CFTDZenqRspInfoField*, int, bool));',
+            '  template <class T>',
+            '  void ReturnRecords(CFTDCPackage* package, uint16_t topic, const char* name,',
+            '                     void (CZenqFtdcUserSpi::*callback)(T*),',
+            '                     void (%s::*store)(const T&, uint16_t) = nullptr);' % IMPL_CLASS,
+            '  template <class T>',
+            '  void ReturnErrors(CFTDCPackage* package, uint16_t topic, const char* name,',
+            '                    void (CZenqFtdcUserSpi::*callback)(T*, CFTDZenqRspInfoField*));',
+            '',
+            '  // The steps of the special handlers.',
+            '  void InstallRequestLimits(CFTDZenqApiReqLimitField& limits);',
+            '  void AddInstrumentDifference(CFTDZenqRspInstrumentField& record);',
+            '  void StoreDepthMarketData(const CFTDZenqDepthMarketDataField& record, uint16_t topic);',
+            '  // Registers a completed certificate text with the terminal-information adapter.',
+            '  int RegisterCertificateText(const std::string& text);',
+            '',
+            '  // Handlers: each takes a received package and its topic.']
+    handlers_end = ['',
+            '  // A certificate answered as failed because its pieces overran their limit; its',
+            '  // further pieces are ignored up to its last (reactor thread).',
+            '  bool m_bCertificateOverflow = false;']
+    for row in spi:
+        if row.kind in ('rsp', 'info', 'rtn', 'err') and row.mode != 'undispatched':
+            out.append('  void %s(CFTDCPackage* package, uint16_t topic);' % row.name)
+    out += handlers_end
+    out += ['};', '', '}  // namespace tavir_wux', '']
+    return '\n'.join(out)
+
+
+def requests_source(api):
+    out = ['// Generated from %s by %s; do not edit.' % (TABLE, GENERATOR), '//',
+           '// The request methods of the common and password-update paths: TID, record type, flow.',
+           '#include "vimboapi/zenquserapi/UserApiImpl.h"',
+           '#include "vimboapi/zenquserapi/UserApiImplPaths.h"', '', 'namespace tavir_wux {']
+    for row in api:
+        if row.kind != 'req' or row.mode.split('=')[0] not in ('common', 'password'):
+            continue
+        out += ['', 'int %s::%s(%s* %s, int nRequestID) {' % (IMPL_CLASS, row.name, row.record, row.param)]
+        if row.mode == 'common':
+            out.append('  return SendRecordRequest("%s::%s", 0x%04X, %s, %s::m_Describe, %s, nRequestID);'
+                       % (IMPL_CLASS, row.name, row.tid, row.param, row.record, FLOW_NAMES[row.flow]))
+        else:
+            if row.flow != 'dialog':
+                raise TableError('line %d: a password update goes on the dialog flow' % row.line)
+            out.append('  return SendPasswordUpdate("%s::%s", 0x%04X, %s, &%s::%s, nRequestID);'
+                       % (IMPL_CLASS, row.name, row.tid, row.param, row.record, row.mode.split('=')[1]))
+        out.append('}')
+    out += ['', '}  // namespace tavir_wux', '']
+    return '\n'.join(out)
+
+
+def handlers_source(spi):
+    out = ['// Generated from %s by %s; do not edit.' % (TABLE, GENERATOR), '//',
+           '// The response, return and error-return handlers without further steps, and the',
+           '// dispatch table of every handled TID in ascending order.',
+           '#include "vimboapi/zenquserapi/UserApiImpl.h"',
+           '#include "vimboapi/zenquserapi/UserApiImplPaths.h"', '', 'namespace tavir_wux {']
+    for row in spi:
+        if row.kind not in ('rsp', 'info', 'rtn', 'err') or not generated_handler(row):
+            continue
+        out += ['', 'void %s::%s(CFTDCPackage* package, uint16_t %s) {'
+                % (IMPL_CLASS, row.name, 'topic' if row.kind in ('rtn', 'err') else '/*topic*/')]
+        log = '"%s::%s"' % (IMPL_CLASS, row.name)
+        if row.kind == 'rsp':
+            out.append('  RespondRecords<%s>(package, %s, "%s", &CZenqFtdcUserSpi::%s);'
+                       % (row.record, log, row.param, row.name))
+        elif row.kind == 'info':
+            out.append('  RespondInfoOnly(package, &CZenqFtdcUserSpi::%s);' % row.name)
+        elif row.kind == 'rtn':
+            out.append('  ReturnRecords<%s>(package, topic, %s, &CZenqFtdcUserSpi::%s);'
+                       % (row.record, log, row.name))
+        else:
+            out.append('  ReturnErrors<%s>(package, topic, %s, &CZenqFtdcUserSpi::%s);'
+                       % (row.record, log, row.name))
+        out.append('}')
+    entries = [(r.tid, '&%s::%s' % (IMPL_CLASS, r.name)) for r in dispatched(spi)]
+    entries += [(tid, '&%s::%s' % (IMPL_CLASS, name)) for tid, name in EXTRA_HANDLERS]
+    entries.sort()
+    out += ['', 'const %s::TDispatchEntry %s::s_DispatchTable[] = {' % (IMPL_CLASS, IMPL_CLASS)]
+    out += ['    {0x%04X, %s},' % e for e in entries]
+    out += ['};', '',
+            'const size_t %s::s_DispatchTableSize = sizeof(s_DispatchTable) / sizeof(s_DispatchTable[0]);'
+            % IMPL_CLASS, '', '}  // namespace tavir_wux', '']
+    return '\n'.join(out)
+
+
 def parameter_types(decl):
     types = []
     for arg in DECL_RE.match(decl).group(3).split(','):
@@ -255,6 +429,9 @@ def outputs(api, spi):
         OUT_DIR + '/ZenqFtdcUserApi.h': user_api_header(api),
         OUT_DIR + '/ZenqFtdcUserSpi.h': user_spi_header(spi),
         TEST_DIR + '/UserApiTable.inc': test_list(api, spi),
+        OUT_DIR + '/UserApiImpl.h': impl_header(api, spi),
+        OUT_DIR + '/UserApiImplRequests.cpp': requests_source(api),
+        OUT_DIR + '/UserApiImplHandlers.cpp': handlers_source(spi),
     }
 
 
