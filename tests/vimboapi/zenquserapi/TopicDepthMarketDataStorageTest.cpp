@@ -50,7 +50,7 @@ class DepthStorage : public testing::Test {
       o[k] = static_cast<unsigned char>((Bytes(&base)[k] + Bytes(&delta)[k]) % 256);
     }
     std::memset(out.InstrumentID, 0, sizeof(out.InstrumentID));
-    std::strncpy(out.InstrumentID, delta.InstrumentID, 40);
+    std::memcpy(out.InstrumentID, delta.InstrumentID, strnlen(delta.InstrumentID, 40));
     return out;
   }
 
