@@ -121,6 +121,21 @@ class RawClient {
     }
     return m_bClosed;
   }
+  // Reads what has arrived by now, without waiting; false when the peer has closed.
+  bool ReadAvailable() {
+    for (;;) {
+      if (m_nSocket < 0 || m_bClosed) return false;
+      pollfd p{m_nSocket, POLLIN, 0};
+      if (poll(&p, 1, 0) <= 0) return true;
+      char buffer[65536];
+      ssize_t n = recv(m_nSocket, buffer, sizeof buffer, 0);
+      if (n <= 0) {
+        m_bClosed = true;
+        return false;
+      }
+      wire.append(buffer, static_cast<size_t>(n));
+    }
+  }
   // Waits for the next whole frame, skipping keep-alives (type 0, tag 5).
   bool ReadFrame(WireFrame* frame, int timeoutMs = 5000) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
