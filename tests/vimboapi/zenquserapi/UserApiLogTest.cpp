@@ -184,7 +184,9 @@ TEST_F(UserApiLogTest, ResponseLinesWithAndWithoutInformationAndRecord) {
                 head +
                 "OnRspUserPasswordUpdate,0,IsLast[0],0,,[CFTDZenqUserPasswordUpdateField,"
                 "BrokerID,0001,UserID,u1,OldPassword,,NewPassword,]\n" +
-                head + "OnRspUserPasswordUpdate,3,IsLast[1],-22,\xB4\xED\xCE\xF3,pUserPasswordUpdate NULL\n" +
+                head +
+                "OnRspUserPasswordUpdate,3,IsLast[1],-22,\xB4\xED\xCE\xF3,"
+                "pUserPasswordUpdate NULL\n" +
                 head + "OnRtnOrder,4,IsLast[1],5," + std::string(81, 'm') + ",pOrder NULL\n");
 }
 
@@ -294,7 +296,8 @@ TEST_F(UserApiLogTest, NoMemberNamedAsASecretIsWritten) {
       const TFieldMember& member = describe.m_Members[i];
       if (member.m_nType == MT_CHARS && std::regex_search(member.m_szName, secretName)) {
         ++secretsSeen;
-        EXPECT_EQ(members[member.m_szName], "") << describe.m_szTypeName << "::" << member.m_szName;
+        EXPECT_EQ(members[member.m_szName], "")
+            << describe.m_szTypeName << "::" << member.m_szName;
       }
     }
   }
