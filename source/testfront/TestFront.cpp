@@ -184,8 +184,11 @@ class CTestFront::CImpl : private TFrontThread,
     }
     if (script) answers = script(received);
     for (const TTestPackage& answer : answers) {
-      if (connection->session == nullptr) break;
-      Send(connection, answer, received.requestId);
+      if (answer.onTopic) {
+        AppendTopic(answer);
+      } else if (connection->session != nullptr) {
+        Send(connection, answer, received.requestId);
+      }
     }
     for (int i = 0, n = received.CountField(kFieldIdDissemination); i < n; ++i) {
       CFTDZenqDisseminationField dissemination;
@@ -241,6 +244,19 @@ class CTestFront::CImpl : private TFrontThread,
     }
     connection->session->GetFTDCProtocol()->Send(&package, nullptr);
     return true;
+  }
+
+  // Appends to the topic of the package's series and sends it to every follower; the
+  // package's sequence number.
+  uint32_t AppendTopic(const TTestPackage& package) {
+    TTopic& topic = m_Topics[package.series];
+    topic.packages.push_back(package);
+    for (auto& entry : m_Connections) {
+      if (entry.second.session != nullptr && entry.second.topicNext.count(package.series) != 0) {
+        SendTopic(&entry.second, package.series);
+      }
+    }
+    return topic.first + static_cast<uint32_t>(topic.packages.size() - 1);
   }
 
   void Follow(TConnection* connection, uint16_t series, uint32_t count) {
@@ -330,16 +346,7 @@ void CTestFront::CreateTopic(uint16_t series, uint32_t firstSequenceNo) {
 
 uint32_t CTestFront::PushTopic(const TTestPackage& package) {
   uint32_t sequenceNo = 0;
-  m_pImpl->RunOnReactor([&] {
-    CImpl::TTopic& topic = m_pImpl->m_Topics[package.series];
-    topic.packages.push_back(package);
-    sequenceNo = topic.first + static_cast<uint32_t>(topic.packages.size() - 1);
-    for (auto& entry : m_pImpl->m_Connections) {
-      if (entry.second.session != nullptr && entry.second.topicNext.count(package.series) != 0) {
-        m_pImpl->SendTopic(&entry.second, package.series);
-      }
-    }
-  });
+  m_pImpl->RunOnReactor([&] { sequenceNo = m_pImpl->AppendTopic(package); });
   return sequenceNo;
 }
 

@@ -66,6 +66,9 @@ struct TTestPackage {
   uint32_t requestId = 0;
   // 0: numbered by the front (see above); otherwise sent as it is.
   uint32_t sequenceNo = 0;
+  // An answer that goes to the topic of its series (as PushTopic) instead of to the
+  // connection alone.
+  bool onTopic = false;
   std::vector<TTestField> fields;
 
   TTestPackage() = default;
