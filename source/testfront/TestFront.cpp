@@ -63,6 +63,7 @@ class CTestFront::CImpl : private TFrontThread,
   struct TConnection {
     int index = 0;
     CFTDCSession* session = nullptr;  // not owned: deletes itself; null once ended
+    bool dropped = false;             // the test dropped it; its end is on the way
     std::map<uint16_t, uint32_t> nextSequence;  // per non-topic series
     std::map<uint16_t, size_t> topicNext;       // followed topic -> next index to send
   };
@@ -215,12 +216,12 @@ class CTestFront::CImpl : private TFrontThread,
   TConnection* Live(int index) {
     if (index == 0) {
       for (auto it = m_Connections.rbegin(); it != m_Connections.rend(); ++it) {
-        if (it->second.session != nullptr) return &it->second;
+        if (it->second.session != nullptr && !it->second.dropped) return &it->second;
       }
       return nullptr;
     }
     auto found = m_Connections.find(index);
-    if (found == m_Connections.end() || found->second.session == nullptr) return nullptr;
+    if (found == m_Connections.end() || found->second.session == nullptr || found->second.dropped) return nullptr;
     return &found->second;
   }
 
@@ -366,6 +367,7 @@ bool CTestFront::Disconnect(int connection) {
   m_pImpl->RunOnReactor([&] {
     CImpl::TConnection* live = m_pImpl->Live(connection);
     if (live == nullptr) return;
+    live->dropped = true;
     live->session->Disconnect(kReasonDroppedByFront);
     dropped = true;
   });
@@ -375,7 +377,10 @@ bool CTestFront::Disconnect(int connection) {
 void CTestFront::DisconnectAll() {
   m_pImpl->RunOnReactor([&] {
     for (auto& entry : m_pImpl->m_Connections) {
-      if (entry.second.session != nullptr) entry.second.session->Disconnect(kReasonDroppedByFront);
+      if (entry.second.session != nullptr && !entry.second.dropped) {
+        entry.second.dropped = true;
+        entry.second.session->Disconnect(kReasonDroppedByFront);
+      }
     }
   });
 }

@@ -148,8 +148,9 @@ class CTestFront {
   bool FollowTopic(uint16_t series, uint32_t count, int connection = 0);
 
   // --- Connections.
-  // Drops the connection (0: the latest live one) at once, without flushing; false when
-  // it is not live.
+  // Drops the connection (0: the latest live one) at once, without flushing what the
+  // socket has not taken yet; false when it is not live or already dropped. A dropped
+  // connection takes no more pushes; it stops counting as live once its end is handled.
   bool Disconnect(int connection = 0);
   void DisconnectAll();
   // While refusing, accepted connections are closed at once and never count.

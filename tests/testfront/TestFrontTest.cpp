@@ -260,9 +260,9 @@ TEST_F(TestFrontTest, DropsRefusesStopsAndAcceptsAgain) {
   ASSERT_TRUE(front.WaitForLive(2));
 
   ASSERT_TRUE(front.Disconnect(1));
+  EXPECT_FALSE(front.Disconnect(1)) << "already dropped";
   EXPECT_TRUE(first.WaitClosed());
   ASSERT_TRUE(front.WaitForLive(1));
-  EXPECT_FALSE(front.Disconnect(1)) << "already gone";
   second.Close();
   ASSERT_TRUE(front.WaitForLive(0));
   EXPECT_EQ(front.DisconnectReasons(), (std::vector<int>{kReasonDroppedByFront, 0x1001}));
