@@ -258,6 +258,7 @@ TEST_F(UserApiLogTest, SecretsAreEmptyInBothLogs) {
        {"DelegatePassword", "TradePassword"}},
       {&CFTDZenqCFMMCTradingAccountKeyRspField::m_Describe,
        sizeof(CFTDZenqCFMMCTradingAccountKeyRspField), {"CurrentKey"}},
+      {&CFTDZenqDSUserInfoField::m_Describe, sizeof(CFTDZenqDSUserInfoField), {"AuthCode"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.describe->m_szTypeName);
