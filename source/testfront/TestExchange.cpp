@@ -15,6 +15,8 @@ namespace {
 
 constexpr uint32_t kTidReqUserLogin = 0x5001;
 constexpr uint32_t kTidRspUserLogin = 0x5002;
+constexpr uint32_t kTidReqQueryUserLogin = 0x503F;
+constexpr uint32_t kTidRspQueryUserLogin = 0x5040;
 constexpr uint32_t kTidReqOrderInsert = 0x5020;
 constexpr uint32_t kTidRspOrderInsert = 0x5021;
 constexpr uint32_t kTidRtnOrder = 0x5033;
@@ -83,7 +85,8 @@ void CTestExchange::Install() {
   m_pFront->CreateTopic(kExchangePrivateTopic);
   m_pFront->CreateTopic(m_nMarketTopic);
 
-  m_pFront->AnswerWith(kTidReqUserLogin, [](const TReceivedPackage& request) {
+  // The trading login, and the query connection's login, which gets no limits.
+  auto login = [](const TReceivedPackage& request, uint32_t answerTid) {
     CFTDZenqReqUserLoginField login;
     request.Get(&login);
     CFTDZenqRspUserLoginField answer;
@@ -104,9 +107,13 @@ void CTestExchange::Install() {
     limits.QueryMaxPerSec = 10;
     limits.TradeUnFinishPerSec = 100;
     limits.QueryUnFinishPerSec = 20;
-    return std::vector<TTestPackage>{TTestPackage(kTidRspUserLogin, 0).Add(answer).Add(Success()),
-                                     CTestFront::ReqLimitPackage(limits, 1)};
-  });
+    std::vector<TTestPackage> answers{TTestPackage(answerTid, 0).Add(answer).Add(Success())};
+    if (answerTid == kTidRspUserLogin) answers.push_back(CTestFront::ReqLimitPackage(limits, 1));
+    return answers;
+  };
+  m_pFront->AnswerWith(kTidReqUserLogin, [login](const TReceivedPackage& r) { return login(r, kTidRspUserLogin); });
+  m_pFront->AnswerWith(kTidReqQueryUserLogin,
+                       [login](const TReceivedPackage& r) { return login(r, kTidRspQueryUserLogin); });
 
   m_pFront->AnswerWith(kTidReqQryInstrument, [](const TReceivedPackage&) {
     // Each record goes as the difference to the one before it; the mark clears the base.

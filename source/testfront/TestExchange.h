@@ -1,6 +1,6 @@
 // Test tooling, never linked into a library. CTestExchange: a plausible exchange played
 // by a test front for the demos: it answers a login (on series 0, then the request-limit
-// announcement on series 1), an instrument query and a trading-account query (series 4),
+// announcement on series 1) and the query connection's login, an instrument query and a trading-account query (series 4),
 // an order insert (its response on series 1, its order return on the private topic 2),
 // and a market-data subscription (a response per instrument on series 1, then a snapshot
 // of each new instrument on the market topic); Tick moves every subscribed market and

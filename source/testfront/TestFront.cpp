@@ -195,7 +195,7 @@ class CTestFront::CImpl : private TFrontThread,
       CFTDZenqDisseminationField dissemination;
       received.Get(&dissemination, i);
       uint16_t series = static_cast<uint16_t>(dissemination.SequenceSeries);
-      if (m_Topics.count(series) != 0) Follow(connection, series, static_cast<uint32_t>(dissemination.SequenceNo));
+      if (m_Topics.count(series) != 0) Follow(connection, series, dissemination.SequenceNo);
     }
 
     // Recorded last: a test that saw the request also sees its answers on the wire.
@@ -260,9 +260,13 @@ class CTestFront::CImpl : private TFrontThread,
     return topic.first + static_cast<uint32_t>(topic.packages.size() - 1);
   }
 
-  void Follow(TConnection* connection, uint16_t series, uint32_t count) {
+  void Follow(TConnection* connection, uint16_t series, int32_t count) {
     TTopic& topic = m_Topics[series];
-    size_t next = count + 1 > topic.first ? count + 1 - topic.first : 0;
+    size_t next = topic.packages.size();  // a negative count: new packages only
+    if (count >= 0) {
+      uint64_t wanted = static_cast<uint64_t>(count) + 1;
+      next = wanted > topic.first ? static_cast<size_t>(wanted - topic.first) : 0;
+    }
     connection->topicNext[series] = next;
     SendTopic(connection, series);
   }
@@ -351,7 +355,7 @@ uint32_t CTestFront::PushTopic(const TTestPackage& package) {
   return sequenceNo;
 }
 
-bool CTestFront::FollowTopic(uint16_t series, uint32_t count, int connection) {
+bool CTestFront::FollowTopic(uint16_t series, int32_t count, int connection) {
   bool followed = false;
   m_pImpl->RunOnReactor([&] {
     CImpl::TConnection* live = m_pImpl->Live(connection);

@@ -143,9 +143,10 @@ class CTestFront {
   // that follows the topic. Returns the package's sequence number.
   uint32_t PushTopic(const TTestPackage& package);
   // The connection follows the topic from the package after count on (what it has not
-  // yet got is sent at once). A received package with dissemination fields does this for
-  // each topic it names, after the script's answers.
-  bool FollowTopic(uint16_t series, uint32_t count, int connection = 0);
+  // yet got is sent at once); a negative count: from the next new package on. A received
+  // package with dissemination fields does this for each topic of the front it names,
+  // after the script's answers.
+  bool FollowTopic(uint16_t series, int32_t count, int connection = 0);
 
   // --- Connections.
   // Drops the connection (0: the latest live one) at once, without flushing what the

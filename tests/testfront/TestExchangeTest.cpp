@@ -170,9 +170,19 @@ TEST_F(TestExchangeTest, PlaysLoginOrderAndMarketDataOnTheirSeriesAndTopics) {
 }
 
 TEST_F(TestExchangeTest, AnswersQueriesOnTheQuerySeriesWithInstrumentsAsDifferences) {
+  CFTDZenqReqUserLoginField login;
+  strcpy(login.UserID, "q1");
+  Request(0x503F, 4, Field(login));
+  Package p = Next();
+  EXPECT_EQ(p.tid, 0x5040u) << "the query connection's login, without limits";
+  EXPECT_EQ(p.series, 0);
+  CFTDZenqRspUserLoginField rsp;
+  ASSERT_TRUE(p.Get(&rsp));
+  EXPECT_STREQ(rsp.UserID, "q1");
+
   CFTDZenqQryInstrumentField query;
   Request(0x504B, 5, Field(query));
-  Package p = Next();
+  p = Next();
   EXPECT_EQ(p.tid, 0x504Cu);
   EXPECT_EQ(p.series, 4);
   EXPECT_EQ(p.sequenceNo, 1u);
@@ -194,10 +204,10 @@ TEST_F(TestExchangeTest, AnswersQueriesOnTheQuerySeriesWithInstrumentsAsDifferen
   EXPECT_EQ(p.tid, 0x504Au);
   EXPECT_EQ(p.series, 4);
   EXPECT_EQ(p.sequenceNo, 2u);
-  CFTDZenqRspInvestorAccountField rsp;
-  ASSERT_TRUE(p.Get(&rsp));
-  EXPECT_STREQ(rsp.InvestorID, "i1");
-  EXPECT_EQ(rsp.Available, 1000000);
+  CFTDZenqRspInvestorAccountField balance;
+  ASSERT_TRUE(p.Get(&balance));
+  EXPECT_STREQ(balance.InvestorID, "i1");
+  EXPECT_EQ(balance.Available, 1000000);
 }
 
 }  // namespace

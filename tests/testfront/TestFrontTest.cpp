@@ -221,6 +221,17 @@ TEST_F(TestFrontTest, TopicResumesFromTheCountALoginNamesAfterTheAnswers) {
     ASSERT_TRUE(late.ReadFrame(&frame));
     EXPECT_EQ(View(frame).sequenceNo, sequenceNo);
   }
+
+  // A count of -1 asks for new packages only.
+  RawClient quick(front.Port());
+  ASSERT_TRUE(quick.Send(XmpFrame(FtdcBytes('\0', 'L', 1, 0x5001, 1, 2, FieldBytes(0x3033, Be32(7) + Be32(0xffffffff))))));
+  ASSERT_TRUE(front.WaitForRequests(2));
+  EXPECT_EQ(front.PushTopic(TTestPackage(0x104, 7)), 9u);
+  for (uint32_t tid : {0x5002u, 0x104u}) {
+    WireFrame frame;
+    ASSERT_TRUE(quick.ReadFrame(&frame));
+    EXPECT_EQ(View(frame).tid, tid);
+  }
 }
 
 TEST_F(TestFrontTest, ScriptFunctionAnswersFromTheRequest) {
