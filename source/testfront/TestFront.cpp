@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 #include "channelprotocol/ChannelProtocol.h"
 #include "compressprotocol/CompressProtocol.h"

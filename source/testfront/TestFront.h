@@ -7,9 +7,9 @@
 //
 // Threads: the front runs its own reactor thread, started by the constructor and joined
 // by the destructor. Every public method may be called from any thread (the test's);
-// changes of connections and sends run on the reactor thread through a sent event, so a
-// push has been handed to the connection's send cache when the call returns. Script
-// functions run on the reactor thread. Owns its reactor, listener, sessions and topics.
+// changes of connections and sends run on the reactor thread before the call returns, so
+// a push has been written to the socket (or, when it is full, to the send cache) by then.
+// Script functions run on the reactor thread and may call the front. Owns its reactor, listener, sessions and topics.
 //
 // Numbering: a package of a topic (PushTopic) carries its place in the topic, from the
 // topic's first number; any other package carries 0 on series 0 and 1, 2, 3 ... per
@@ -18,13 +18,9 @@
 // 2, 3 ... in order of acceptance.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
-#include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
