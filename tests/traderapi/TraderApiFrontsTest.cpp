@@ -212,6 +212,62 @@ TEST_F(TraderFrontsTest, AfterTheTradeConnectionDropsTheQueryConnectionIsNotLogg
   EXPECT_EQ(QueryLoginsReceived(), 2);
 }
 
+// A login answer without response information or without a record is no success: it
+// neither starts the query login nor changes the trading day the query login reports.
+TEST_F(TraderFrontsTest, ALoginAnswerWithoutInformationOrRecordIsNoSuccess) {
+  AnswerQueryLogins();
+  InitAndConnectBoth();
+  const std::vector<TTestPackage> answers[] = {
+      {TTestPackage(kTidRspUserLogin, 0).Add(RspUserLogin("20200101"))},
+      {TTestPackage(kTidRspUserLogin, 0).Add(RspInfo(0))},
+      {TTestPackage(kTidRspUserLogin, 0).Add(RspUserLogin("20200101")).Add(RspInfo(3))},
+  };
+  int round = 0;
+  for (const std::vector<TTestPackage>& answer : answers) {
+    SCOPED_TRACE(round++);
+    std::vector<TTestPackage> fenced = answer;
+    fenced.push_back(TTestPackage(kTidRspError, 0).Add(RspInfo(0)));
+    m_TradeFront.Answer(kTidReqUserLogin, fenced);
+    EXPECT_EQ(Login("u1", "b1", "pw", 5), 0);
+    ASSERT_TRUE(m_Spi.WaitCount("OnRspError", round));
+    EXPECT_EQ(QueryLoginsReceived(), 0);
+  }
+  AnswerTradeLogins("20261214");
+  EXPECT_EQ(Login("u1", "b1", "pw", 6), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 1));
+  EXPECT_EQ(m_Spi.QueryLoginTradingDay(), "20261214");
+}
+
+// A login request that the trade engine refuses still replaces the data the next query
+// login is sent with; the proxy login is saved like the plain one.
+TEST_F(TraderFrontsTest, ARefusedProxyLoginStillReplacesTheSavedLoginData) {
+  AnswerTradeLogins();
+  AnswerQueryLogins();
+  InitAndConnectBoth();
+  EXPECT_EQ(Login("u1", "b1", "pw", 5), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 1));
+
+  CFTDZenqReqProxyUserLoginField proxy;
+  SetText(proxy.UserID, "proxyuser");
+  SetText(proxy.BrokerID, "b2");
+  SetText(proxy.Password, "pw2");
+  EXPECT_NE(m_pApi->ReqProxyUserLogin(&proxy, 77), 0);  // this process is not certified
+
+  ASSERT_TRUE(m_QueryFront.Disconnect());
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 2));
+  std::vector<TReceivedPackage> logins;
+  for (const TReceivedPackage& p : m_QueryFront.Requests()) {
+    if (p.tid == kTidReqQueryUserLogin) logins.push_back(p);
+  }
+  ASSERT_EQ(logins.size(), 2u);
+  CFTDZenqReqUserLoginField sent;
+  ASSERT_TRUE(logins[1].Get(&sent));
+  EXPECT_STREQ(sent.UserID, "proxyuser");
+  EXPECT_STREQ(sent.BrokerID, "b2");
+  EXPECT_EQ(logins[1].requestId, 77u);
+  EXPECT_EQ(m_Spi.QueryLoginRequestId(), 77);
+}
+
 // A query login that is still unanswered is not sent again by the next trade login.
 TEST_F(TraderFrontsTest, AnUnansweredQueryLoginIsNotSentTwiceOnOneConnection) {
   AnswerTradeLogins();

@@ -185,10 +185,15 @@ class TraderFrontsTest : public ::testing::Test {
   int QueryLoginsReceived() {
     CFTDZenqQryOrderField query;
     size_t before = CountTid(m_QueryFront, 0x5041);
-    if (m_pApi->ReqQryOrder(&query, 999) == 0) {
-      for (int i = 0; i < 500 && CountTid(m_QueryFront, 0x5041) == before; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
+    // Refused (-1) while the query engine's session is not yet up: try again.
+    bool sent = false;
+    for (int i = 0; i < 500 && !sent; ++i) {
+      sent = m_pApi->ReqQryOrder(&query, 999) == 0;
+      if (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(sent) << "the query connection never came up";
+    for (int i = 0; i < 500 && CountTid(m_QueryFront, 0x5041) == before; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return static_cast<int>(CountTid(m_QueryFront, kTidReqQueryUserLogin));
   }
