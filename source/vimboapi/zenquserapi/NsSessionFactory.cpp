@@ -7,6 +7,7 @@
 #include "network/Channel.h"
 #include "session/Connecter.h"
 #include "session/ConnecterManager.h"
+#include "vimboapi/zenquserapi/MultiPackageHandler.h"
 
 namespace tavir_wux {
 
@@ -52,7 +53,8 @@ CNsSessionFactory::CNsSessionFactory(CReactor* reactor, int maxSessions, const c
       m_pNsSession(nullptr),
       m_bNsPhase(false),
       m_NsApiKind(apiKind != nullptr ? apiKind : ""),
-      m_nNsResponseTimeout(kNsResponseTimeoutMs) {
+      m_nNsResponseTimeout(kNsResponseTimeoutMs),
+      m_pMultiChannel(nullptr) {
   m_pNsConnecterManager = new CConnecterManager(GetConnectReactor(), this);
   m_NsPackage.ConstructAllocate(CNsPackage::kMaxLength, 0);
   SetRandomStart(false);
@@ -62,6 +64,7 @@ CNsSessionFactory::~CNsSessionFactory() {
   // The reactor's loop has ended: the session goes without its end being reported.
   delete m_pNsSession;
   m_pNsSession = nullptr;
+  delete m_pMultiChannel;
   delete m_pNsConnecterManager;
 }
 

@@ -6,8 +6,9 @@
 //
 // Threads: RegisterNameServer runs before Init on the application's thread; everything
 // else on the reactor thread, but for GetNsSymbol and GetLocalAddress, which any thread
-// may call (m_NsLock). Owns its name-server connecter manager and the name-server session
-// in progress (which deletes itself once it has ended); otherwise as CSessionFactory.
+// may call (m_NsLock). Owns its name-server connecter manager, the name-server session in
+// progress (which deletes itself once it has ended) and the multicast handler with its
+// session; otherwise as CSessionFactory.
 #pragma once
 
 #include <string>
@@ -19,6 +20,8 @@
 #include "vimboapi/zenquserapi/NsSession.h"
 
 namespace tavir_wux {
+
+class CMDMultiPackageHandler;
 
 class CNsSessionFactory : public CSessionFactory, public CNsSessionCallback {
  public:
@@ -52,6 +55,11 @@ class CNsSessionFactory : public CSessionFactory, public CNsSessionCallback {
   bool IsNsPhase() const { return m_bNsPhase; }
   CConnecterManager* GetNsConnecterManager() const { return m_pNsConnecterManager; }
 
+  // The engine's multicast market data and its session, owned from here on and deleted
+  // with the factory (once the reactor's loop has ended). Set once.
+  void SetMultiChannel(CMDMultiPackageHandler* handler) { m_pMultiChannel = handler; }
+  CMDMultiPackageHandler* GetMultiChannel() const { return m_pMultiChannel; }
+
   // Test seam: how long a name server may take to answer, in milliseconds (5000).
   void SetNsResponseTimeout(int milliseconds) { m_nNsResponseTimeout = milliseconds; }
 
@@ -75,6 +83,7 @@ class CNsSessionFactory : public CSessionFactory, public CNsSessionCallback {
   std::string m_NsApiKind;
   std::string m_NsClientInfo;
   int m_nNsResponseTimeout;
+  CMDMultiPackageHandler* m_pMultiChannel;  // owned; deleted in the destructor only
 
  private:
   mutable CMutex m_NsLock;     // guards the two members below
