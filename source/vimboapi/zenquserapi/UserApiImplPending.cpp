@@ -4,17 +4,6 @@
 
 namespace tavir_wux {
 
-int CFtdcUserApiImpl::RegisterDSProxyUserCert(CFTDZenqDSProxyCheckUserInfoField*, CFTDZenqDSProxyUserCertInField*,
-                                              CFTDZenqDSProxyUserCertOutField*) {
-  return -1;
-}
-
-int CFtdcUserApiImpl::ReqDSUserCertification(CFTDZenqDSUserInfoField*, int) { return -1; }
-
-int CFtdcUserApiImpl::ReqDSProxySubmitInfo(CFTDZenqDSProxySubmitDataField*, int) { return -1; }
-
-int CFtdcUserApiImpl::ReqDSOfflineInfo(CFTDZenqDSOfflineInfoField*, int) { return -1; }
-
 int CFtdcUserApiImpl::ReqProxyUserLogin(CFTDZenqReqProxyUserLoginField*, CFTDZenqDisseminationField*,
                                         CFTDZenqQiltSymbolField*, int) {
   return -1;
