@@ -390,6 +390,34 @@ TEST_F(Certification, UncertifiedProcess) {
   EXPECT_EQ(api_->collectCalls.load(), 0);
 }
 
+// Without a session every send is refused (-1): the long form stops at its first piece,
+// the short form reports its own line; a request that cannot be prepared gives -4.
+TEST_F(Certification, FailuresOfTheCertificationRequest) {
+  CFtdcUserApiImplBase* engine = AddEngine();
+  CFTDZenqDSUserInfoField user = UserInfo();
+  const struct {
+    int requestLength;  // of the prepared request; beyond the request buffer: none
+    bool certified;
+    int result;
+    const char* line;
+  } cases[] = {
+      {1700, false, -1,
+       "UserApiImpl::ReqDSUserCertification,  SendToDiaglogFlow failed. Total Split[3], current split[1]. "
+       "retVal[-1]\n"},
+      {10240, false, -4, "UserApiImpl, call DS::PrepareUserCertificate failed. retVal[-2]\n"},
+      {100, true, -1, "UserApiImpl::ReqDSUserCertification, simple way, SendToDiaglogFlow failed. retVal[-1]\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    adapter_->ReplaceDSApi(api_ = new dstest::ScriptedDSApi());
+    api_->requestLength = c.requestLength;
+    if (c.certified) CertifyDirectly();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(engine->ReqDSUserCertification(&user, 17), c.result);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+  }
+}
+
 // Once certified, a relay's submission goes out unchanged.
 TEST_F(Certification, ProxySubmissionOnceCertified) {
   CFtdcUserApiImplBase* engine = Connected();
