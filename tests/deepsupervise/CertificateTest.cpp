@@ -296,18 +296,18 @@ TEST(AppCertificate, WholeBlocksThatDecryptToNoKeyRegisterNothing) {
       {"a text beginning with NUL", '1', std::string("\0key", 4), 1},
       {"a raw block of zeros", '4', std::string(256, '\0'), 1},
   };
+  // One requester: a refused response leaves it as it was.
+  auto requester = NewApi();
+  const DS_APP_INFO app = App("ab", "c", '1');
+  char request[8192];
+  int len = 0;
+  ASSERT_EQ(requester->PrepareUserCertificate(&app, request, sizeof(request), &len), 0);
+  std::vector<unsigned char> stream;
+  ASSERT_TRUE(DecodeLengthPrefixedBase64(request, &stream));
+  DS_USER_CERT_REQUEST decoded;
+  ASSERT_TRUE(ReadRequestStream(stream.data(), stream.size(), &decoded));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto requester = NewApi();
-    const DS_APP_INFO app = App("ab", "c", c.type);
-    char request[8192];
-    int len = 0;
-    ASSERT_EQ(requester->PrepareUserCertificate(&app, request, sizeof(request), &len), 0);
-    std::vector<unsigned char> stream;
-    ASSERT_TRUE(DecodeLengthPrefixedBase64(request, &stream));
-    DS_USER_CERT_REQUEST decoded;
-    ASSERT_TRUE(ReadRequestStream(stream.data(), stream.size(), &decoded));
-
     DS_USER_CERT_RESPONSE response;
     memset(&response, 0, sizeof(response));
     strcpy(response.AppID, "ab");

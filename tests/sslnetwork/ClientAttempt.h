@@ -67,6 +67,11 @@ inline std::string CommonNameOf(tavir_wux::CChannel* channel) {
   return name != nullptr ? name : "(null)";
 }
 
+// How long a child running a handshake under a bound of a few hundred milliseconds may
+// take: many times the bound, and far below the minutes a peer trickling a record holds a
+// handshake whose bound is re-armed at every wait.
+constexpr int kBoundedHandshakeChildMs = 10000;
+
 // A short handshake bound for the life of the scope, instead of waiting 5 s.
 class ScopedHandshakeTimeout {
  public:

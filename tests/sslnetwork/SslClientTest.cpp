@@ -161,8 +161,6 @@ void PrintTo(PeerBehaviour behaviour, std::ostream* out) {
 class SslHandshakeBound : public ::testing::TestWithParam<PeerBehaviour> {
  protected:
   ssltest::ScopedHandshakeTimeout bound{300};
-  // Many times the bound, and far below the minutes a trickled record takes.
-  static constexpr int kBoundedChildMs = 10000;
 };
 
 // The whole handshake is bounded, not each wait: a peer that keeps every wait short by
@@ -199,8 +197,8 @@ TEST_P(SslHandshakeBound, GivesUpOnAPeerThatNeverFinishes) {
         ClientAttempt attempt = ConnectThrough(factory, peer.Location());
         printf("%s: %s\n", attempt.channel != nullptr ? "connected" : "refused", attempt.error.c_str());
       },
-      kBoundedChildMs);
-  ASSERT_TRUE(result.exited) << "still in the handshake after " << kBoundedChildMs << " ms";
+      ssltest::kBoundedHandshakeChildMs);
+  ASSERT_TRUE(result.exited) << "still in the handshake after " << ssltest::kBoundedHandshakeChildMs << " ms";
   EXPECT_EQ("refused: Can not connect to SSL server due to timeout\n", result.out) << result.err;
 }
 

@@ -174,8 +174,6 @@ void PrintTo(ClientBehaviour behaviour, std::ostream* out) {
 class SslServerHandshakeBound : public ::testing::TestWithParam<ClientBehaviour> {
  protected:
   ssltest::ScopedHandshakeTimeout bound{300};
-  // Many times the bound, and far below the minutes a trickled record takes.
-  static constexpr int kBoundedChildMs = 10000;
 };
 
 // A client that connects and says nothing, or that sends a record a byte at a time so
@@ -224,8 +222,8 @@ TEST_P(SslServerHandshakeBound, GivesUpOnAClientThatNeverFinishes) {
         printf("%s: %s, %s\n", channel != nullptr ? "served" : "refused", error != nullptr ? error : "(none)",
                closed ? "closed" : "open");
       },
-      kBoundedChildMs);
-  ASSERT_TRUE(result.exited) << "still in the handshake after " << kBoundedChildMs << " ms";
+      ssltest::kBoundedHandshakeChildMs);
+  ASSERT_TRUE(result.exited) << "still in the handshake after " << ssltest::kBoundedHandshakeChildMs << " ms";
   EXPECT_EQ("refused: Can not accpet SSL client due to timeout, closed\n", result.out) << result.err;
 }
 
