@@ -20,14 +20,18 @@ namespace wuxtest {
 
 using Bytes = std::vector<unsigned char>;
 
-// A PairChannel that can cap each write (a short write) and records the write sizes
-// asked for.
+// A PairChannel that can cap each write (a short write) and records the read and write
+// sizes asked for.
 class SocketPairChannel : public PairChannel {
  public:
   SocketPairChannel(int type, int socket) : PairChannel(type, socket) {}
 
   int writeLimit = INT_MAX;
   std::vector<int> writesAsked;
+  std::vector<int> readsAsked;
+  // When set, a read of 0 bytes answers 0 ("nothing now", as the TLS channel does) instead
+  // of reaching the socket, where a stream's recv of 0 bytes reads as the peer closing.
+  bool emptyReadIsNothing = false;
   // When set, the channel claims pending input while its socket holds unread bytes (as a
   // TLS channel does for decrypted bytes the socket no longer shows).
   bool reportPending = false;
@@ -39,6 +43,11 @@ class SocketPairChannel : public PairChannel {
   }
 
  protected:
+  int ReadImp(int size, char* buffer) override {
+    readsAsked.push_back(size);
+    if (size == 0 && emptyReadIsNothing) return 0;
+    return PairChannel::ReadImp(size, buffer);
+  }
   int WriteImp(int length, const char* data) override {
     writesAsked.push_back(length);
     return SendSome(length < writeLimit ? length : writeLimit, data);
