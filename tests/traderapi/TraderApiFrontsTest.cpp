@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
 #include <thread>
 
 #include "TraderFronts.h"
+#include "testfront/TestNameServer.h"
 
 namespace tradertest {
 namespace {
@@ -126,6 +128,25 @@ TEST_F(TraderFrontsTest, LogFilesCarryTheirConnectionsName) {
   }
   // Neither file can be opened: still 1.
   EXPECT_EQ(m_pApi->OpenRequestLog((m_Dir.Path() + "/missing/orders").c_str()), 1);
+}
+
+// Both engines get the name server and the client text; each asks for fronts of its kind.
+TEST_F(TraderFrontsTest, TheNameServerServesBothConnections) {
+  tavir_wux::CTestNameServer nameServer;
+  nameServer.SetMode(tavir_wux::CTestNameServer::NS_CLOSE);  // then the engines use their fronts
+  m_pApi->RegisterNameServer(nameServer.Location().c_str(), "client-7");
+  m_pApi->Init();
+  ASSERT_TRUE(nameServer.WaitForRequests(2));
+  std::vector<tavir_wux::TNsRequest> requests = nameServer.Requests();
+  ASSERT_GE(requests.size(), 2u);
+  std::set<std::string> kinds;
+  for (const tavir_wux::TNsRequest& request : requests) {
+    EXPECT_TRUE(request.wellFormed);
+    EXPECT_EQ(request.client, "client-7");
+    kinds.insert(request.kind);
+  }
+  EXPECT_EQ(kinds.size(), 2u);
+  EXPECT_TRUE(m_Spi.WaitCount("OnFrontConnected", 1));
 }
 
 // ---- The query connection's automatic login.
