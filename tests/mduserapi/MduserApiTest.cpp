@@ -328,19 +328,26 @@ std::string PrintedShape(const std::function<void()>& body) {
   return shape;
 }
 
-TEST_F(MduserApiTest, InitPrintsNothingBeyondWhatItsEnginePrints) {
-  std::string front = m_Front.Location();
-  std::string dir = m_Dir.Path() + "/";
-  std::string engineAlone = PrintedShape([&] {
-    CZenqFtdcUserApi* engine = CZenqFtdcUserApi::CreateFtdcUserApi(dir.c_str(), "MduserApi", false);
-    engine->RegisterFront(front.c_str());
+// Each child makes its own front and directory: no thread of the parent runs across the fork.
+TEST(MduserApiInit, PrintsNothingBeyondWhatItsEnginePrints) {
+  std::string engineAlone = PrintedShape([] {
+    tavir_wux::CWuxRegister::Init();
+    wuxtest::TempDir dir;
+    CTestFront front;
+    CZenqFtdcUserApi* engine = CZenqFtdcUserApi::CreateFtdcUserApi((dir.Path() + "/").c_str(), "MduserApi", false);
+    engine->RegisterFront(front.Location().c_str());
     engine->Init();
+    front.WaitForConnections(1);
     engine->Release();
   });
-  std::string object = PrintedShape([&] {
-    CZenqFtdcMduserApi* api = CZenqFtdcMduserApi::CreateFtdcMduserApi(dir.c_str());
-    api->RegisterFront(front.c_str());
+  std::string object = PrintedShape([] {
+    tavir_wux::CWuxRegister::Init();
+    wuxtest::TempDir dir;
+    CTestFront front;
+    CZenqFtdcMduserApi* api = CZenqFtdcMduserApi::CreateFtdcMduserApi((dir.Path() + "/").c_str());
+    api->RegisterFront(front.Location().c_str());
     api->Init();
+    front.WaitForConnections(1);
     api->Release();
   });
   EXPECT_EQ(object, engineAlone);
