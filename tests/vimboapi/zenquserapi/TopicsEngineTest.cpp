@@ -382,3 +382,39 @@ TEST_F(TopicsEngine, ProxyLoginWithoutCertificationSendsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A topic by number whose low 16 bits name a subscribed topic gets its own file but
+// shares that topic's subscriber, which keeps counting into its first flow.
+TEST_F(TopicsEngine, NumberedTopicsSharingASubscriberKeepItsFirstFlow) {
+  engine_->SubscribePrivateTopic(1);
+  engine_->SubscribeTopic(65538, 0);
+  engine_->SubscribeTopic(2, 2);
+  EXPECT_EQ(ReadAll(dir_.File("00010002.con")), "    0,         0\n");
+  EXPECT_EQ(ReadAll(dir_.File("00000002.con")), "    0,         0\n");
+  front_.CreateTopic(2);
+  AnswerLogin("20261214", 1);
+  Connect();
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+  TReceivedPackage p;
+  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
+  EXPECT_EQ(p.CountField(0x3033), 3);  // topics 1, 2 and 4
+  CFTDZenqDisseminationField entry;
+  ASSERT_TRUE(p.Get(&entry, 1));
+  EXPECT_EQ(entry.SequenceSeries, 2);
+  EXPECT_EQ(entry.SequenceNo, -1);  // the last subscription's type
+  ASSERT_TRUE(spi_->WaitForEvents(2));
+  CFTDZenqDisseminationField any;
+  front_.PushTopic(TTestPackage(0x6001, 2).Add(any));
+  for (int i = 0; i < 200 && ReadAll(dir_.File("Private.con")).find(",         1") == std::string::npos; ++i) {
+    poll(nullptr, 0, 5);
+  }
+  char line[32];
+  std::snprintf(line, sizeof(line), "%5d,%10d\n", DateToDays("20261214"), 1);
+  EXPECT_EQ(ReadAll(dir_.File("Private.con")), line);
+  EXPECT_EQ(ReadAll(dir_.File("00000002.con")), "    0,         0\n");
+}
+
+}  // namespace
