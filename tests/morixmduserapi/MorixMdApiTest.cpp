@@ -337,6 +337,19 @@ TEST_F(MorixMdApiTest, ReservedOperationsDoNothing) {
   EXPECT_EQ(m_Front.ConnectionCount(), 0);
 }
 
+TEST_F(MorixMdApiTest, RequestsWithoutTheirRecordAreRefusedAndSendNothing) {
+  Connect();
+  EXPECT_EQ(m_pApi->ReqUserLogin(nullptr, 1), -1);
+  EXPECT_EQ(m_pApi->ReqUserLogout(nullptr, 2), -1);
+  // A logout with its record goes out behind them: nothing came before it.
+  CMorixFtdcUserLogoutField bye{};
+  ASSERT_EQ(m_pApi->ReqUserLogout(&bye, 3), 0);
+  ASSERT_TRUE(m_Front.WaitForTid(kTidReqUserLogout));
+  std::vector<TReceivedPackage> received = m_Front.Requests();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].requestId, 3u);
+}
+
 TEST(MorixMdApiFactory, TheTwoFlagsChangeNothing) {
   tavir_wux::CWuxRegister::Init();
   CTestFront front;
