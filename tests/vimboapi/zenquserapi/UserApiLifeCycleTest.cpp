@@ -117,6 +117,7 @@ TEST(EngineLifeCycle, SecondInitStartsNothingAndJoinReturnsAfterRelease) {
   engine->Init();
   ASSERT_TRUE(spi.WaitForEvents(1));
   EXPECT_EQ(before + 1, wuxtest::CountThreadsNamed(".api"));
+  EXPECT_TRUE(front.WaitForConnections(1));
   EXPECT_EQ(1, front.ConnectionCount());
   std::atomic<int> joined{-1};
   std::thread joiner([&] { joined = engine->Join(); });
