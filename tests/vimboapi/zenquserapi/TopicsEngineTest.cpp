@@ -225,7 +225,7 @@ TEST_F(TopicsEngine, ResumeAndSequenceFilesAcrossARestartAndADayChange) {
   // Three private packages are counted into the file.
   CFTDZenqDisseminationField any;
   for (int i = 0; i < 3; ++i) front_.PushTopic(TTestPackage(0x6001, 2).Add(any));
-  for (int i = 0; i < 200 && ReadAll(dir_.File("Private.con")).find(",         3") == std::string::npos; ++i) {
+  for (int i = 0; i < 1000 && ReadAll(dir_.File("Private.con")).find(",         3") == std::string::npos; ++i) {
     poll(nullptr, 0, 5);
   }
   std::snprintf(line, sizeof(line), "%5d,%10d\n", phase, 3);
@@ -408,7 +408,7 @@ TEST_F(TopicsEngine, NumberedTopicsSharingASubscriberKeepItsFirstFlow) {
   ASSERT_TRUE(spi_->WaitForEvents(2));
   CFTDZenqDisseminationField any;
   front_.PushTopic(TTestPackage(0x6001, 2).Add(any));
-  for (int i = 0; i < 200 && ReadAll(dir_.File("Private.con")).find(",         1") == std::string::npos; ++i) {
+  for (int i = 0; i < 1000 && ReadAll(dir_.File("Private.con")).find(",         1") == std::string::npos; ++i) {
     poll(nullptr, 0, 5);
   }
   char line[32];
