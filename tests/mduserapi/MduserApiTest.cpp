@@ -37,7 +37,6 @@ constexpr uint16_t kMarketTopic = 100;
 constexpr uint32_t kTidRspError = 0x5000;
 constexpr uint32_t kTidReqUserLogout = 0x5003;
 constexpr uint32_t kTidRspUserLogout = 0x5004;
-constexpr uint32_t kTidReqSubMarketData = 0x5072;
 constexpr uint32_t kTidReqUnSubMarketData = 0x5074;
 constexpr uint32_t kTidRspUnSubMarketData = 0x5075;
 constexpr uint32_t kTidReqGetMarketTopic = 0x5082;
