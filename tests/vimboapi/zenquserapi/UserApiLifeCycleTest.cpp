@@ -97,12 +97,15 @@ TEST(EngineLifeCycle, OnlyTheFirstEngineSwitchesTheConnectReactorOff) {
   wuxtest::ChildResult child = wuxtest::RunInChild([&] {
     StartUp();
     SetStaticConnectReactor(true, false, -1);
+    printf("engines:\n");
     fflush(stdout);
     CZenqFtdcUserApi::CreateFtdcUserApi((dir.Path() + "/").c_str(), "TraderApi", false)->Release();
     CZenqFtdcUserApi::CreateFtdcUserApi((dir.Path() + "/").c_str(), "QryApi", false)->Release();
     fflush(stdout);
   });
-  EXPECT_EQ(1u, Count(child.out, "Info: using static connect reactor=[0]. \n")) << child.out;
+  size_t engines = child.out.find("engines:\n");
+  ASSERT_NE(std::string::npos, engines) << child.out;
+  EXPECT_EQ(1u, Count(child.out.substr(engines), "Info: using static connect reactor=[0]. \n")) << child.out;
 }
 
 TEST(EngineLifeCycle, SecondInitStartsNothingAndJoinReturnsAfterRelease) {
