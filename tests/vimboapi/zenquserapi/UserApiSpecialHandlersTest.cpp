@@ -275,6 +275,30 @@ TEST_F(EngineSpecialHandlers, CertificateAnswersWithoutPieces) {
   EXPECT_EQ(LineCount(ReadFile(log_)), 4u);
 }
 
+// --- Request-limit announcements.
+
+TEST_F(EngineSpecialHandlers, AnnouncedLimitsAreInstalledWithoutACallbackObject) {
+  CManualClockSource clock(1700000000u);
+  engine_->SetFlowControlClock(&clock);
+  CFTDZenqApiReqLimitField limits;
+  limits.TradeMaxPerSec = 1;
+  limits.TradeUnlimitSec = 0;
+  limits.QueryMaxPerSec = 2;
+  limits.QueryUnlimitSec = 0;
+  PackageBuilder package(0x550B);
+  package.Add(Info(9, "whatever the information says")).Add(limits);
+  Respond(package);
+  clock.Advance(1000);
+  for (uint16_t topic : {1, 4}) {
+    CFtdcUserSubscriber* subscriber = engine_->GetSubscriber(topic);
+    EXPECT_EQ(subscriber->CheckFlowControl(), 0) << "ends the start period";
+    int passed = 0;
+    while (subscriber->CheckFlowControl() == 0 && passed < 10) ++passed;
+    EXPECT_EQ(passed, topic == 1 ? 1 : 2) << "topic " << topic;
+  }
+  EXPECT_NE(ReadFile(log_).find("CFtdcUserApiImpl::OnRspApiReqLimit,0,IsLast[0],9,"), std::string::npos);
+}
+
 // --- Dissemination, routing and the login hook.
 
 TEST_F(EngineSpecialHandlers, DisseminationSetsTheCountsOfSubscribedTopics) {
