@@ -218,7 +218,8 @@ def impl_header(api, spi):
     out = banner([
         'Internal to the libraries. CFtdcUserApiImpl: the engine that the factory creates. It adds',
         'to CFtdcUserApiImplBase every request method (slots 25 to 124), the dispatcher and',
-        'the response, return and error-return handlers; it holds no data of its own.',
+        'the response, return and error-return handlers; of its own it holds only the mark of',
+        'a certificate whose pieces overran their limit.',
         '',
         'Threads: request methods on application threads, under m_ApiMutex from the package\'s',
         'preparation to its log line; DispatchPackage, HandleResponse and every handler on the',
