@@ -130,7 +130,8 @@ TEST(EngineLifeCycle, SecondInitStartsNothingAndJoinReturnsAfterRelease) {
   EXPECT_EQ((std::vector<std::string>{"connected"}), spi.Events()) << "no callback after Release";
 }
 
-// Release with a live session flushes what was queued and closes the connection.
+// Release with a live session sends what was queued (one last publish pass) and closes the
+// connection.
 TEST(EngineLifeCycle, ReleaseWithALiveSessionSendsWhatWasQueued) {
   wuxtest::TempDir dir;
   CTestFront front;
@@ -140,9 +141,10 @@ TEST(EngineLifeCycle, ReleaseWithALiveSessionSendsWhatWasQueued) {
   engine->RegisterFront(front.Location().c_str());
   engine->Init();
   ASSERT_TRUE(spi.WaitForEvents(1));
-  for (int i = 1; i <= 50; ++i) ASSERT_EQ(0, RequestPath::Send(engine, Flow::Dialog, 0x3001, i));
+  // The last publish pass sends at most 40 packages of a flow.
+  for (int i = 1; i <= 40; ++i) ASSERT_EQ(0, RequestPath::Send(engine, Flow::Dialog, 0x3001, i));
   engine->Release();
-  EXPECT_TRUE(front.WaitForRequests(50));
+  EXPECT_TRUE(front.WaitForRequests(40));
   EXPECT_TRUE(front.WaitForLive(0));
 }
 
