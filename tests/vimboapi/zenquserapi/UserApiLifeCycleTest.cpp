@@ -55,16 +55,18 @@ TEST(FlowPath, UncreatablePathsFail) {
   std::ofstream(dir.File("file")) << "x";
   EXPECT_FALSE(CFtdcUserApiImplBase::CreateFlowPath((dir.Path() + "/file/sub").c_str()));
   // Too long for the engine's buffer once closed by '/': refused whole, never cut short.
+  const std::string level(200, 'd');
   std::string deep = dir.Path() + "/";
-  while (deep.size() < 2047) deep += "d/";
+  while (deep.size() < 2047) deep += level + "/";
   deep.resize(2047);
   if (deep.back() == '/') deep.back() = 'e';
   EXPECT_FALSE(CFtdcUserApiImplBase::CreateFlowPath(deep.c_str()));
-  EXPECT_FALSE(IsDirectory(dir.Path() + "/d")) << "no level of it was made";
+  EXPECT_FALSE(IsDirectory(dir.Path() + "/" + level)) << "no level of it was made";
   // One shorter fits.
   deep.resize(2046);
   if (deep.back() == '/') deep.back() = 'e';
   EXPECT_TRUE(CFtdcUserApiImplBase::CreateFlowPath(deep.c_str()));
+  EXPECT_TRUE(IsDirectory(deep));
 }
 
 TEST(EngineLifeCycle, ConstructionKeepsTheFlowPathTextAndCreatesIt) {
