@@ -10,6 +10,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   echo "no fuzz targets in $build/fuzz (configure with -DWUX_FUZZ=ON and clang)"
   exit 0
 fi
+source=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for target in "${targets[@]}"; do
@@ -26,7 +27,17 @@ for target in "${targets[@]}"; do
     printf '\x00\x02\x00\x00\x0f\x01\x03\x0a\xe1\x20\x4c\xe3\x02\xe2\x12\x34\xe3\x01\xef\xe1' >"$corpus/compressed"
     printf '\x01\x0a\x00\x20\x4c\x00\x00\x00\x02\x00\x00\x12\x34\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' >"$corpus/datagram"
   fi
+  # Seeds and a dictionary of the target's own, where it has them (fuzz/seeds/<target>/,
+  # fuzz/<target>.dict).
+  seeds="$source/fuzz/seeds/${name#fuzz_}"
+  if [ -d "$seeds" ]; then
+    cp "$seeds"/* "$corpus"/
+  fi
+  dict=()
+  if [ -f "$source/fuzz/${name#fuzz_}.dict" ]; then
+    dict=(-dict="$source/fuzz/${name#fuzz_}.dict")
+  fi
   echo "== $name for ${seconds}s"
   ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} "$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 -artifact_prefix="$build/fuzz/$name-"
+    -rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 -artifact_prefix="$build/fuzz/$name-" "${dict[@]}"
 done
