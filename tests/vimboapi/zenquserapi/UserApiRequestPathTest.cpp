@@ -73,6 +73,7 @@ TEST_F(EngineRequests, NoSessionNoRequest) {
 
 // The front announces the limits on series 0; answers on series 1 release them.
 TEST_F(EngineRequests, AnnouncedLimitsApplyAfterTheStartPeriodAndAnswersReleaseThem) {
+  engine_->SetReconnectDelay(20);
   Connect();
   CFTDZenqApiReqLimitField limits{};
   limits.TradeMaxPerSec = 0;
@@ -108,9 +109,7 @@ TEST_F(EngineRequests, AnnouncedLimitsApplyAfterTheStartPeriodAndAnswersReleaseT
 
   // A new session starts unlimited again.
   ASSERT_TRUE(front_.Disconnect());
-  ASSERT_TRUE(spi_.WaitForEvents(2));
-  engine_->SetReconnect(true);  // the next round now, not after the delay
-  ASSERT_TRUE(spi_.WaitForEvents(3));
+  ASSERT_TRUE(spi_.WaitForEvents(3)) << testing::PrintToString(spi_.Events());
   for (int i = 0; i < 10; ++i) EXPECT_EQ(0, RequestPath::Send(engine_, Flow::Dialog, kTid, 40 + i));
   EXPECT_EQ(0, engine_->GetSubscriber(1)->GetInFlightCount());
 }
