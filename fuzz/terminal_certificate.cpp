@@ -7,6 +7,7 @@
 // buffers; where a writer exists, what was read must be written back the same.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -89,8 +90,14 @@ void Frames(const uint8_t* data, size_t size) {
   }
   Bytes plain;
   if (Base64Decode(text.bytes, static_cast<int>(size), &plain)) {
-    // Strict: only the one text that encodes these bytes decodes.
-    Check(Base64Encode(plain.data(), static_cast<int>(plain.size())) == std::string(text.bytes, size));
+    // A text that decodes is the one that encodes the same bytes, but that the unused low
+    // bits of the last group's last character are not checked.
+    std::string encoded = Base64Encode(plain.data(), static_cast<int>(plain.size()));
+    const size_t whole = size >= 4 ? size - 4 : 0;
+    Check(encoded.size() == size && memcmp(encoded.data(), text.bytes, whole) == 0);
+    Check(std::count(encoded.begin(), encoded.end(), '=') == std::count(text.bytes, text.bytes + size, '='));
+    Bytes again;
+    Check(Base64Decode(encoded.c_str(), static_cast<int>(encoded.size()), &again) && again == plain);
   }
 }
 
@@ -110,8 +117,8 @@ void CertificateTexts(const uint8_t* data, size_t size) {
   Check(result != 0 || (produced > 0 && static_cast<size_t>(produced) == strlen(output)));
 }
 
-// A response built around fuzzed fields and a key text that the target encrypts for the
-// requester: a key is registered exactly when the decrypted text is not empty.
+// A response around a key text that the target encrypts for the requester with the padding
+// the input chooses: a key is registered exactly when the decrypted text is not empty.
 void Responses(const uint8_t* data, size_t size) {
   if (size < 2) return;
   const char type = static_cast<char>('1' + data[0] % 4);
@@ -150,7 +157,9 @@ void Responses(const uint8_t* data, size_t size) {
   std::string text;
   Check(EncodeLengthPrefixedBase64(stream.data(), static_cast<int>(stream.size()), &text));
   int result = g_pKeys->requester.RegisterRspUserCertificate(text.c_str());
-  Check(result == (strnlen(key.c_str(), key.size()) > 0 ? 0 : -1));
+  // A rollback-padded block carries the marker its own check refuses.
+  const bool registers = type != DS_ENCRYPT_SSLV23 && strnlen(key.c_str(), key.size()) > 0;
+  Check(result == (registers ? 0 : -1));
 }
 
 void TaggedTexts(const uint8_t* data, size_t size) {
