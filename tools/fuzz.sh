@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target of a build for a short bounded time (CI).
-# Usage: tools/fuzz.sh <builddir> [seconds per target, default 30]
+# Usage: tools/fuzz.sh <builddir> [seconds per target; default: 210 s shared among the
+# targets, at most 30 each, so that the whole stage stays within about four minutes]
 set -euo pipefail
 build=${1:?usage: tools/fuzz.sh <builddir> [seconds]}
-seconds=${2:-30}
 shopt -s nullglob
-targets=("$build"/fuzz/fuzz_*)
+targets=()
+for target in "$build"/fuzz/fuzz_*; do
+  if [ -x "$target" ]; then targets+=("$target"); fi
+done
 if [ ${#targets[@]} -eq 0 ]; then
   echo "no fuzz targets in $build/fuzz (configure with -DWUX_FUZZ=ON and clang)"
   exit 0
+fi
+seconds=${2:-$((210 / ${#targets[@]}))}
+if [ -z "${2:-}" ] && [ "$seconds" -gt 30 ]; then
+  seconds=30
 fi
 source=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for target in "${targets[@]}"; do
-  [ -x "$target" ] || continue
   name=$(basename "$target")
   corpus="$work/$name"
   mkdir -p "$corpus"
