@@ -23,7 +23,7 @@ API_SLOTS = 125
 SPI_SLOTS = 173
 RSP_INFO = 'CFTDZenqRspInfoField'
 # Handlers that no callback names: TID and handler.
-EXTRA_HANDLERS = [(0x5031, 'HandleDissemination')]
+EXTRA_HANDLERS = [(0x5031, 'HandleDissemination'), (0x5070, 'HandleDeltaMarketData')]
 
 FLOWS = ('dialog', 'query', 'yqflow')
 REQ_MODES = ('common', 'password', 'login', 'cert')
@@ -254,6 +254,8 @@ def impl_header(api, spi):
             '',
             '  // Dissemination: sets the received counts of the subscribed topics it names.',
             '  void HandleDissemination(CFTDCPackage* package, uint16_t topic);',
+            '  // Depth market data as differences: merged into the depth store and delivered.',
+            '  void HandleDeltaMarketData(CFTDCPackage* package, uint16_t topic);',
             '',
             '  // The certificate text joined so far (reactor thread; for tests).',
             '  const std::string& GetCertificateText() const { return m_CertRspData; }',
@@ -300,8 +302,6 @@ def impl_header(api, spi):
             '  void InstallRequestLimits(CFTDZenqApiReqLimitField& limits);',
             '  void AddInstrumentDifference(CFTDZenqRspInstrumentField& record);',
             '  void StoreDepthMarketData(const CFTDZenqDepthMarketDataField& record, uint16_t topic);',
-            '  // Registers a completed certificate text with the terminal-information adapter.',
-            '  int RegisterCertificateText(const std::string& text);',
             '',
             '  // Handlers: each takes a received package and its topic.']
     handlers_end = ['',

@@ -142,6 +142,8 @@ class CFtdcUserApiImpl : public CFtdcUserApiImplBase {
 
   // Dissemination: sets the received counts of the subscribed topics it names.
   void HandleDissemination(CFTDCPackage* package, uint16_t topic);
+  // Depth market data as differences: merged into the depth store and delivered.
+  void HandleDeltaMarketData(CFTDCPackage* package, uint16_t topic);
 
   // The certificate text joined so far (reactor thread; for tests).
   const std::string& GetCertificateText() const { return m_CertRspData; }
@@ -188,8 +190,6 @@ class CFtdcUserApiImpl : public CFtdcUserApiImplBase {
   void InstallRequestLimits(CFTDZenqApiReqLimitField& limits);
   void AddInstrumentDifference(CFTDZenqRspInstrumentField& record);
   void StoreDepthMarketData(const CFTDZenqDepthMarketDataField& record, uint16_t topic);
-  // Registers a completed certificate text with the terminal-information adapter.
-  int RegisterCertificateText(const std::string& text);
 
   // Handlers: each takes a received package and its topic.
   void OnRspError(CFTDCPackage* package, uint16_t topic);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "datastruct/DateUtil.h"
+#include "startup/DSUserApiAdapter.h"
 #include "support/TempDir.h"
 #include "testfront/TestFront.h"
 #include "vimboapi/zenquserapi/EngineTestSupport.h"
@@ -344,6 +345,40 @@ TEST_F(TopicsEngine, InstrumentSubscriptionsInPackagesOf88) {
   EXPECT_EQ(r[4].chain, 'L');
   EXPECT_EQ(r[4].CountField(kFieldInstrument), 1);
   for (const TReceivedPackage& package : r) EXPECT_EQ(package.requestId, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TopicsEngine, CertificationModeThreeKeepsTheApplicationsAddresses) {
+  CDSUserApiAdapter* adapter = CDSUserApiAdapter::GetInstance();
+  const char before = adapter->GetCertificationMode();
+  adapter->SetCertificationMode('3');
+  Connect();
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  int result = engine_->ReqUserLogin(&login, 1);
+  adapter->SetCertificationMode(before);
+  ASSERT_EQ(0, result);
+  TReceivedPackage p;
+  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
+  CFTDZenqReqUserLoginField sent;
+  ASSERT_TRUE(p.Get(&sent));
+  EXPECT_STREQ(sent.MacAddress, "AA:BB:CC:DD:EE:FF");
+  EXPECT_STREQ(sent.IPAddress, "10.9.8.7");
+}
+
+TEST_F(TopicsEngine, ProxyLoginWithoutCertificationSendsNothing) {
+  Connect();
+  CFTDZenqReqProxyUserLoginField proxy;
+  std::strcpy(proxy.UserID, "u1");
+  std::strcpy(proxy.Password, "pw");
+  testing::internal::CaptureStdout();
+  int result = engine_->ReqProxyUserLogin(&proxy, 3);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(-4, result);
+  EXPECT_EQ(out, "CFtdcUserApiImplBase::ReqProxyUserLogin, local Api not certficate.\n");
+  EXPECT_FALSE(front_.WaitForTid(0x550c, nullptr, 100));
 }
 
 }  // namespace

@@ -306,11 +306,19 @@ TEST_F(EngineSpecialHandlers, ResponsePathTopics) {
   PackageBuilder trade(0x5032);
   trade.Series(6, 41).RequestId(0x00000003).Add(Filled<CFTDZenqTradeField>(1));
   Respond(trade);
+  // Differences of a topic without a subscriber go straight to the depth store.
+  CFTDZenqDepthMarketDataField delta;
+  strcpy(delta.InstrumentID, "IF2401");
+  PackageBuilder deltas(0x5070);
+  deltas.Series(0, 42).RequestId(0x00000007).Add(delta);
+  Respond(deltas);
   std::vector<TCall> calls = spi_.Calls();
-  ASSERT_EQ(calls.size(), 6u);
+  ASSERT_EQ(calls.size(), 9u);
   EXPECT_EQ(calls[0].topic, 3) << "market data: the low 16 bits of the request-id word";
   EXPECT_EQ(calls[0].sequenceNo, 40);
   EXPECT_EQ(calls[3].topic, 6) << "anything else: its series";
+  EXPECT_EQ(calls[6].topic, 7);
+  EXPECT_EQ(calls[7].name, "OnRtnDepthMarketData");
 }
 
 TEST_F(EngineSpecialHandlers, LoginHookConsumesIncompleteAnswersAndKeepsTheTradingDay) {
