@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target of a build for a short bounded time (CI).
-# Usage: tools/fuzz.sh <builddir> [seconds per target; default: 210 s shared among the
-# targets, at most 30 each, so that the whole stage stays within about four minutes]
+# Usage: tools/fuzz.sh <builddir> [seconds per target; default: 180 s shared among the
+# targets, at most 30 each, so that with their start-up the whole stage stays within about
+# four minutes]
 set -euo pipefail
 build=${1:?usage: tools/fuzz.sh <builddir> [seconds]}
 shopt -s nullglob
@@ -13,7 +14,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   echo "no fuzz targets in $build/fuzz (configure with -DWUX_FUZZ=ON and clang)"
   exit 0
 fi
-seconds=${2:-$((210 / ${#targets[@]}))}
+seconds=${2:-$((180 / ${#targets[@]}))}
 if [ -z "${2:-}" ] && [ "$seconds" -gt 30 ]; then
   seconds=30
 fi
