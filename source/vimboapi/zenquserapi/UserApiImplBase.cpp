@@ -167,7 +167,12 @@ int CFtdcUserApiImplBase::OpenRequestLog(const char* pszReqLogFileName) {
     fclose(m_fpRequestLog);
   }
   m_fpRequestLog = OpenUserApiLog(pszReqLogFileName);
-  return m_fpRequestLog != nullptr ? 0 : -1;
+  if (m_fpRequestLog == nullptr) {
+    printf("Can't open request log file [%s]\n", pszReqLogFileName);
+    fflush(stdout);
+    return -1;
+  }
+  return 0;
 }
 
 int CFtdcUserApiImplBase::OpenResponseLog(const char* pszRspLogFileName) {

@@ -177,4 +177,25 @@ TEST(EngineLifeCycle, ReleaseFromACallbackWarnsAndReturns) {
   EXPECT_NE(std::string::npos, child.out.find("connected 1 queued 0\n")) << child.out;
 }
 
+// A request log that cannot be opened says so on standard output; the engine then keeps
+// no log. The response log fails without a line.
+TEST(EngineLifeCycle, UnopenableLogsFailAndOnlyTheRequestLogSaysSo) {
+  wuxtest::TempDir dir;
+  const std::string missing = dir.Path() + "/missing/req.log";
+  wuxtest::ChildResult child = wuxtest::RunInChild([&] {
+    CFtdcUserApiImplBase* engine = MakeEngine(dir.Path() + "/");
+    printf("logs:\n");
+    fflush(stdout);
+    int request = engine->OpenRequestLog(missing.c_str());
+    int response = engine->OpenResponseLog((dir.Path() + "/missing/rsp.log").c_str());
+    engine->Release();
+    printf("results %d %d\n", request, response);
+    fflush(stdout);
+  });
+  EXPECT_TRUE(child.exited && child.status == 0) << child.status << child.err;
+  size_t logs = child.out.find("logs:\n");
+  ASSERT_NE(std::string::npos, logs) << child.out;
+  EXPECT_EQ("logs:\nCan't open request log file [" + missing + "]\nresults -1 -1\n", child.out.substr(logs));
+}
+
 }  // namespace
