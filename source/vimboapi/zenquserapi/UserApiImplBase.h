@@ -158,7 +158,9 @@ class CFtdcUserApiImplBase : public CZenqFtdcUserApi, public CNsSessionFactory, 
   std::string m_CertRspData;
   CDSUserApiAdapter* m_pDSAdapter;  // not owned; process-wide
   char m_DSUserInfo[64];
-  bool m_bSubmitLocalInfo;
+  // Written by the certificate handler on the reactor thread, read by logins on
+  // application threads.
+  std::atomic<bool> m_bSubmitLocalInfo;
   CFTDZenqRspInstrumentField m_LastInstrument;  // reactor thread
   CFtdcUserDialogFlow* m_pDialogFlow;  // owned; under m_ApiMutex; exists while a session does
   CFtdcUserDialogFlow* m_pQueryFlow;   // owned; under m_ApiMutex; exists while a session does

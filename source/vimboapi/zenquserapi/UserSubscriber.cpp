@@ -69,13 +69,13 @@ void CFtdcUserSubscriber::SetCommPhaseNo(uint16_t phase) {
     m_pFlow->SetCommPhaseNo(phase);
   }
   if (phase != m_nCommPhaseNo) {
-    m_nReceivedCount = 0;
+    m_nReceivedCount.store(0);
     m_nCommPhaseNo = phase;
   }
 }
 
 int CFtdcUserSubscriber::GetReceivedCount() {
-  return m_pFlow != nullptr ? m_pFlow->GetCount() : m_nReceivedCount;
+  return m_pFlow != nullptr ? m_pFlow->GetCount() : m_nReceivedCount.load();
 }
 
 int CFtdcUserSubscriber::HandleMessage(CFTDCPackage* package) {
@@ -96,12 +96,12 @@ int CFtdcUserSubscriber::HandleMessage(CFTDCPackage* package) {
     if (m_pFlow != nullptr) {
       m_pFlow->Truncate(sequenceNo);
     }
-    m_nReceivedCount = sequenceNo;
+    m_nReceivedCount.store(sequenceNo);
   } else {
     if (m_pFlow != nullptr) {
       m_pFlow->Append(package->Address(), package->Length());
     }
-    ++m_nReceivedCount;
+    m_nReceivedCount.fetch_add(1);
   }
   return 0;
 }

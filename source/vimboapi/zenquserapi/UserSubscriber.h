@@ -4,13 +4,15 @@
 // request subscribers of topics 1 and 4 also hold the flow control of the dialog and query
 // flows: the send times of unanswered requests and the count of the current second.
 //
-// Threads: the FTDC operations (SetCommPhaseNo, GetSequenceSeries, GetReceivedCount,
-// HandleMessage) run on the engine's reactor thread. CheckFlowControl runs on application
-// threads under the engine mutex; ResetFlowControl and SetLimits on either. The flow-control
+// Threads: the FTDC operations (SetCommPhaseNo, GetSequenceSeries, HandleMessage) run on
+// the engine's reactor thread; GetReceivedCount also on application threads (logins and
+// subscriptions read the count). CheckFlowControl runs on application threads under the
+// engine mutex; ResetFlowControl and SetLimits on either. The flow-control
 // state sits under m_Mutex, which is never held while the engine or a flow is called.
 // Owns nothing: neither the topic flow nor the engine.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 
@@ -46,7 +48,7 @@ class CFtdcUserSubscriber : public CFTDCSubscriber {
   // Installs announced limits and starts a start period at the current second.
   void SetLimits(int maxPerSecond, int maxUnfinished, int unlimitSeconds, int unlimitNumber);
 
-  void SetReceivedCount(int count) { m_nReceivedCount = count; }
+  void SetReceivedCount(int count) { m_nReceivedCount.store(count); }
   int GetResumeType() const { return m_nResumeType; }
   void SetResumeType(int resumeType) { m_nResumeType = resumeType; }
   CFlow* GetFlow() const { return m_pFlow; }
@@ -64,7 +66,8 @@ class CFtdcUserSubscriber : public CFTDCSubscriber {
 
   CFlow* m_pFlow;  // not owned; the topic's flow, null for topics 1 and 4
   uint16_t m_nTopicID;
-  int32_t m_nReceivedCount;  // reactor thread only
+  // Written on the reactor thread, read by logins and subscriptions on application threads.
+  std::atomic<int32_t> m_nReceivedCount;
   uint16_t m_nCommPhaseNo;   // reactor thread only
   CFtdcUserApiImplBase* m_pApi;  // not owned; the engine outlives its subscribers
   int32_t m_nResumeType;

@@ -153,6 +153,66 @@ TEST_F(EngineRequests, NamedFlowTakesOneRequestPerSecondOnTheDialogFlow) {
   for (const TReceivedPackage& p : front_.Requests()) EXPECT_EQ(1, p.series);
 }
 
+// Logins read every request topic's received count, and the certification answer's
+// local-information switch, on the application's thread while the reactor thread receives
+// packages of topic 1 that change both. A login sent after the last of them carries the
+// whole count.
+TEST_F(EngineRequests, LoginsWhileTheReactorReceivesCarryTheReceivedCount) {
+  const uint32_t kTidLogin = 0x5001;
+  const uint32_t kTidRspCertification = 0x5091;
+  const int kPackages = 200;
+  Connect();
+  CFTDZenqReqUserLoginField login{};
+  strcpy(login.BrokerID, "0001");
+  strcpy(login.UserID, "u1");
+  strcpy(login.Password, "secret");
+  // An already certified process that submits no local information.
+  CFTDZenqDSAppInfoField appInfo{};
+  appInfo.IsToSubmitProxyDSLocalInfo = 0;
+  TTestPackage certified = TTestPackage(kTidRspCertification, 1)
+                               .Add(CFTDZenqDSUserCertRspDataField())
+                               .Add(appInfo)
+                               .Add(CFTDZenqRspInfoField());
+  std::thread pusher([&] {
+    for (int i = 0; i < kPackages; ++i) {
+      EXPECT_TRUE(front_.Push(i % 10 == 0 ? certified : TTestPackage(0x1234, 1, FTDC_CHAIN_CONTINUE)));
+    }
+  });
+  int logins = 0;
+  int refused = 0;
+  while (engine_->GetSubscriber(1)->GetReceivedCount() < kPackages && logins < 2000) {
+    if (engine_->ReqUserLogin(&login, ++logins) != 0) ++refused;
+  }
+  pusher.join();
+  EXPECT_EQ(0, refused);
+  bool allReceived = false;
+  for (int i = 0; i < 5000 && !allReceived; ++i) {
+    allReceived = engine_->GetSubscriber(1)->GetReceivedCount() == kPackages;
+    if (!allReceived) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(allReceived);
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 9999));
+  // Earlier logins may still be on their way: wait for this one by its request id.
+  TReceivedPackage sent;
+  bool found = false;
+  for (int i = 0; i < 5000 && !found; ++i) {
+    for (const TReceivedPackage& p : front_.Requests()) {
+      if (p.tid == kTidLogin && p.requestId == 9999) {
+        sent = p;
+        found = true;
+      }
+    }
+    if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(found);
+  CFTDZenqDisseminationField dissemination;
+  int32_t seriesOne = -1;
+  for (int nth = 0; sent.Get(&dissemination, nth); ++nth) {
+    if (dissemination.SequenceSeries == 1) seriesOne = dissemination.SequenceNo;
+  }
+  EXPECT_EQ(kPackages, seriesOne);
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

@@ -5,6 +5,7 @@
 // engine is not started).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,7 +25,9 @@ using namespace enginetest;
 const char kLocalCertificationFailed[] = "\xb1\xbe\xb5\xd8\xc8\xcf\xd6\xa4\xca\xa7\xb0\xdc";
 
 struct EnginePeek : CFtdcUserApiImplBase {
-  static bool& SubmitLocalInfo(CFtdcUserApiImplBase* engine) { return engine->*(&EnginePeek::m_bSubmitLocalInfo); }
+  static std::atomic<bool>& SubmitLocalInfo(CFtdcUserApiImplBase* engine) {
+    return engine->*(&EnginePeek::m_bSubmitLocalInfo);
+  }
 };
 
 std::string ReadFile(const std::string& path) {
@@ -345,7 +348,7 @@ TEST_F(EngineSpecialHandlers, ResponsePathTopics) {
   EXPECT_EQ(calls[7].name, "OnRtnDepthMarketData");
 }
 
-TEST_F(EngineSpecialHandlers, LoginHookConsumesIncompleteAnswersAndKeepsTheTradingDay) {
+TEST_F(EngineSpecialHandlers, IncompleteLoginAnswersReachTheApplicationAndKeepTheTradingDay) {
   engine_->RegisterSpi(&spi_);
   CFTDZenqRspUserLoginField login;
   strcpy(login.TradingDay, "20240102");
@@ -356,7 +359,7 @@ TEST_F(EngineSpecialHandlers, LoginHookConsumesIncompleteAnswersAndKeepsTheTradi
   PackageBuilder noRecord(0x5040);
   noRecord.Add(Info(0));
   Respond(noRecord);
-  EXPECT_EQ(spi_.Count(), 0u) << "both consumed by the hook";
+  EXPECT_STRNE(engine_->GetTradingDay(), "20240102") << "an incomplete answer moves nothing";
 
   CFTDZenqRspUserLoginField refusedLogin = login;
   strcpy(refusedLogin.TradingDay, "20990101");
@@ -370,10 +373,14 @@ TEST_F(EngineSpecialHandlers, LoginHookConsumesIncompleteAnswersAndKeepsTheTradi
   Respond(good);
   EXPECT_STREQ(engine_->GetTradingDay(), "20240102");
   std::vector<TCall> calls = spi_.Calls();
-  ASSERT_EQ(calls.size(), 2u);
+  ASSERT_EQ(calls.size(), 4u) << "no login answer is swallowed";
   EXPECT_EQ(calls[0].name, "OnRspUserLogin");
-  EXPECT_EQ(calls[0].errorId, 3);
+  EXPECT_FALSE(calls[0].hasInfo);
   EXPECT_EQ(calls[1].name, "OnRspQueryUserLogin");
+  EXPECT_FALSE(calls[1].hasRecord);
+  EXPECT_EQ(calls[2].name, "OnRspUserLogin");
+  EXPECT_EQ(calls[2].errorId, 3);
+  EXPECT_EQ(calls[3].name, "OnRspQueryUserLogin");
 }
 
 // --- Fields that are short, long or claim more than the package holds.
