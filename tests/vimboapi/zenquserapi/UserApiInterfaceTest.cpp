@@ -4,9 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <type_traits>
 
+#include "support/TempDir.h"
+#include "vimboapi/zenquserapi/EngineTestSupport.h"
 #include "vimboapi/zenquserapi/ZenqFtdcUserApi.h"
 
 namespace {
@@ -89,6 +92,43 @@ TEST(UserApiInterface, SlotsReachTheirOperations) {
   EXPECT_EQ(engine.m_nRequestID, -5);
 }
 
+// The engine continues the request interface's table: the dispatcher at 125 and the local
+// system information request at 126, reached through the interface's pointer as the
+// public libraries reach them.
+class EngineSlotProbe : public CFtdcUserApiImpl {
+ public:
+  explicit EngineSlotProbe(const std::string& flowPath)
+      : CFtdcUserApiImpl(flowPath.c_str(), "TraderApi", new CSelectReactor(false), false) {}
+  void DispatchPackage(CFTDCPackage* package, uint16_t topic) override {
+    m_pDispatched = package;
+    m_nTopic = topic;
+  }
+  bool ReqDSSubmitLocalSystemInfo(int nRequestID) override {
+    m_nSubmitRequestID = nRequestID;
+    return true;
+  }
+  CFTDCPackage* m_pDispatched = nullptr;
+  int m_nTopic = -1;
+  int m_nSubmitRequestID = 0;
+};
+
+TEST(UserApiInterface, EngineSlotsAfterTheInterface) {
+  wuxtest::TempDir dir;
+  enginetest::StartUp();
+  EngineSlotProbe* probe = new EngineSlotProbe(dir.Path() + "/");
+  CZenqFtdcUserApi* api = probe;
+
+  CFTDCPackage package;
+  SlotOf<void (*)(CZenqFtdcUserApi*, CFTDCPackage*, uint16_t)>(api, 125)(api, &package, 7);
+  EXPECT_EQ(probe->m_pDispatched, &package);
+  EXPECT_EQ(probe->m_nTopic, 7);
+
+  bool sent = SlotOf<bool (*)(CZenqFtdcUserApi*, int)>(api, 126)(api, 31);
+  EXPECT_TRUE(sent);
+  EXPECT_EQ(probe->m_nSubmitRequestID, 31);
+  api->Release();
+}
+
 TEST(UserApiInterface, CallbackSlotsReachTheirCallbacks) {
   CallbackRecorder recorder;
   CZenqFtdcUserSpi* spi = &recorder;
@@ -126,10 +166,18 @@ static_assert(!std::is_abstract<CZenqFtdcUserSpi>::value, "every callback has a 
 static_assert(!std::is_destructible<CZenqFtdcUserSpi>::value, "the engine never deletes its callback object");
 static_assert(!std::has_virtual_destructor<CZenqFtdcUserSpi>::value, "no destructor in the table");
 
+// The source tree, from the build directory's cache that CTest names (source paths are
+// compiled relative, so the file's own name does not lead there); else the working
+// directory.
 std::string SourceDir() {
-  std::string file = __FILE__;
-  std::string dir = file.substr(0, file.rfind("tests/vimboapi/"));
-  return dir.empty() ? "." : dir;
+  if (const char* build = getenv("WUX_BUILD_DIR")) {
+    std::ifstream cache(std::string(build) + "/CMakeCache.txt");
+    const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+    for (std::string line; std::getline(cache, line);) {
+      if (line.compare(0, key.size(), key) == 0) return line.substr(key.size());
+    }
+  }
+  return ".";
 }
 
 TEST(UserApiInterface, GeneratedSourcesMatchTheTable) {
