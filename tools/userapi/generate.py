@@ -459,8 +459,12 @@ def main(argv):
             stale.append(path)
         else:
             os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, 'w', encoding='utf-8') as f:
+            # Written beside and renamed, so that a check or a build running meanwhile
+            # reads the old file or the new one, never a half-written one.
+            temporary = '%s.%d.tmp' % (full, os.getpid())
+            with open(temporary, 'w', encoding='utf-8') as f:
                 f.write(text)
+            os.replace(temporary, full)
     if stale:
         sys.stderr.write('stale generated files (run %s): %s\n' % (GENERATOR, ' '.join(stale)))
         return 1
