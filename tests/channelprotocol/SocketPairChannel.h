@@ -32,6 +32,10 @@ class SocketPairChannel : public PairChannel {
   // TLS channel does for decrypted bytes the socket no longer shows).
   bool reportPending = false;
 
+  bool KeepsInput() const override { return reportPending; }
+  // The result of every read, in order.
+  std::vector<int> readResults;
+
   bool HasPendingInput() override {
     if (!reportPending || !IsConnected()) return false;
     int available = 0;
@@ -39,6 +43,11 @@ class SocketPairChannel : public PairChannel {
   }
 
  protected:
+  int ReadImp(int size, char* buffer) override {
+    int n = PairChannel::ReadImp(size, buffer);
+    readResults.push_back(n);
+    return n;
+  }
   int WriteImp(int length, const char* data) override {
     writesAsked.push_back(length);
     return SendSome(length < writeLimit ? length : writeLimit, data);
