@@ -40,16 +40,17 @@ function(wux_source_names)
   endforeach()
 endfunction()
 
-# wux_deliverable(name DIR folder): one public interface, built as a shared library
-# that exports only its marked interface and binds its own symbols to itself.
+# wux_deliverable(name DIR folder [DEPS ...]): one public interface, built as a shared
+# library that exports only its marked interface and binds its own symbols to itself.
+# DEPS are the components it links besides the start-up (the engine, the public headers).
 function(wux_deliverable name)
-  cmake_parse_arguments(D "" "DIR" "" ${ARGN})
+  cmake_parse_arguments(D "" "DIR" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/source/${D_DIR}/*.cpp)
   add_library(${name} SHARED ${srcs})
   wux_source_names(${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/source)
   target_compile_definitions(${name} PRIVATE WUX_BUILDING_LIBRARY)
-  target_link_libraries(${name} PRIVATE startup)
+  target_link_libraries(${name} PRIVATE ${D_DEPS} startup)
   # Nothing in a library references the terminal-information interface or the key-file
   # functions, yet every library exports them: their archives are linked whole. crypt
   # brings deepsupervise into the group (naming both would put it there twice).

@@ -54,15 +54,15 @@ void CSessionFactory::RegisterFront(const char* location, int value) {
 void CSessionFactory::ClearFronts() { m_pConnecterManager->Clear(); }
 
 void CSessionFactory::SetReconnect(bool reconnect) {
-  m_bReconnect = reconnect;
-  OnTimer(kReconnectTimer);
+  // The round's state and the timer belong to the reactor thread.
+  SendEvent(EVENT_FACTORY_SET_RECONNECT, reconnect ? 1 : 0, nullptr);
 }
 
 void CSessionFactory::Start() {
   if (IsStaticConnectReactorOn()) {
     StartStaticConnectReactor();
   }
-  OnTimer(kReconnectTimer);
+  SendEvent(EVENT_FACTORY_START_ROUND, 0, nullptr);
 }
 
 void CSessionFactory::Stop() {
@@ -106,6 +106,13 @@ int CSessionFactory::HandleEvent(int id, uint32_t dw, void* param) {
     }
     case EVENT_CONNECT_ROUND_DONE:
       SetTimer(kReconnectTimer, m_nReconnectInterval);
+      break;
+    case EVENT_FACTORY_START_ROUND:
+      OnTimer(kReconnectTimer);
+      break;
+    case EVENT_FACTORY_SET_RECONNECT:
+      m_bReconnect = dw != 0;
+      OnTimer(kReconnectTimer);
       break;
     case EVENT_CHANNEL_ACCEPTED: {
       CChannel* channel = static_cast<CChannel*>(param);

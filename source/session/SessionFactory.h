@@ -6,7 +6,8 @@
 //
 // Threads: events, the timer, the session callbacks and CreateSession run on the
 // factory's reactor thread. Start and SetReconnect may run on another thread (the
-// owner's): they check for a round and post the first attempt. Stop runs on the reactor
+// owner's): they send their work to the reactor thread and wait for it, so the connecter
+// state and the timer are only ever touched there. Stop runs on the reactor
 // thread, or on another thread once the reactor thread has ended. Fronts are registered
 // before Start. Owns its connecter manager (and through it the fronts) and the sessions
 // in its map until they delete themselves; does not own its reactor.
@@ -31,6 +32,9 @@ constexpr int32_t EVENT_CHANNEL_ACCEPTED = 0x41901;    // dw: value, param: the 
 constexpr int32_t EVENT_CHANNEL_CONNECTED = 0x41902;   // dw: value, param: the channel or null
 constexpr int32_t EVENT_TRY_CONNECT = 0x41903;         // param: the front
 constexpr int32_t EVENT_CONNECT_ROUND_DONE = 0x41904;  // param: the manager
+// Sent by the factory to itself from Start and SetReconnect.
+constexpr int32_t EVENT_FACTORY_START_ROUND = 0x41905;
+constexpr int32_t EVENT_FACTORY_SET_RECONNECT = 0x41906;  // dw: the new switch, 0 or 1
 
 typedef CHashMap<unsigned long, CSession*, HashInt> CSessionMap;
 

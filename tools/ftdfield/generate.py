@@ -307,6 +307,82 @@ def test_list(fields):
     return '\n'.join(out) + '\n'
 
 
+# ---- The public records header and the framework header that wraps it.
+#
+# Applications see the current records as plain structs in PUBLIC_RECORDS, which includes
+# nothing of the framework. Each struct ends with RECORD_HOOK(index): empty for
+# applications; FtdData.h defines it to the record's static description before including
+# the public header, so the library and the applications share one definition of every
+# record (a static member changes no layout).
+PUBLIC_RECORDS = 'source/ftdfield/ZenqFtdcUserApiStruct.h'
+RECORD_HOOK = 'ZENQ_FTD_RECORD_DESCRIBE'
+
+
+def public_struct_decl(f, index):
+    lines = ['// 0x%04X: %s' % (f.field_id, f.meaning or f.name),
+             'struct %s {' % f.name,
+             '  %s();' % f.name]
+    for m in f.members:
+        ctype = KINDS[m.kind][0]
+        lines.append('  %s %s%s;' % (ctype, m.name, '[%d]' % m.width if m.is_array else ''))
+    lines.append('  %s(%d)' % (RECORD_HOOK, index))
+    lines.append('};')
+    lines.append('')
+    lines.append('inline %s::%s() {' % (f.name, f.name))
+    lines.append('  std::memset(static_cast<void*>(this), 0, sizeof(*this));')
+    for m in f.members:
+        if m.default is not None:
+            lines.append('  %s = %d;' % (m.name, m.default))
+    lines.append('}')
+    lines.append('')
+    return lines
+
+
+def public_records_header(fields):
+    out = [banner().rstrip('\n'), '//',
+           '// Public. The records of the API libraries: plain structs with members in declaration',
+           '// order, natural alignment and host byte order. A record is all zero when constructed,',
+           '// apart from the members that have a default. Usable from any thread; owns nothing.',
+           '#pragma once', '',
+           '#include <cstdint>', '#include <cstring>', '',
+           '#ifndef %s' % RECORD_HOOK,
+           '#define %s(index)' % RECORD_HOOK,
+           '#endif', '']
+    for i, f in enumerate(fields):
+        out += public_struct_decl(f, i)
+    return '\n'.join(out).rstrip('\n') + '\n'
+
+
+def framework_records_header(fields, slots, register_fn):
+    public_name = os.path.basename(PUBLIC_RECORDS)
+    out = [banner().rstrip('\n'), '//',
+           '// The current FTD field records as the framework sees them: the public records of',
+           '// %s, each with its static description m_Describe. Records may be used' % public_name,
+           '// from any thread. The descriptions are built on the loading thread by',
+           '// %s() during start-up and are read-only afterwards. Inside the libraries' % register_fn,
+           '// this header comes before any public header, so that no file sees the records',
+           '// without their descriptions.',
+           '#pragma once', '',
+           '#include <cstdint>', '#include <cstring>', '',
+           '#include "ftdfield/FtdDescribeSlot.h"', '#include "ftdprotocol/FieldDescribe.h"', '',
+           '// The descriptions of the records, in registration order.',
+           'extern TFtdDescribeSlot %s[%d];' % (slots, len(fields)), '',
+           '// Builds and registers the description of every current record, in dictionary order.',
+           '// Start-up only; a FieldID already registered stops the process.',
+           'void %s();' % register_fn, '',
+           '// One registration step per record, called by %s in this order.' % register_fn]
+    for f in fields:
+        out.append('void RegisterField_%s();' % f.name)
+    out += ['',
+            '#ifdef %s' % RECORD_HOOK,
+            '#error "%s was included before ftdfield/FtdData.h"' % public_name,
+            '#endif',
+            '#define %s(index) \\' % RECORD_HOOK,
+            '  static constexpr tavir_wux::CFieldDescribe& m_Describe = %s[index].m_Describe;' % slots,
+            '#include "%s"' % public_name]
+    return '\n'.join(out) + '\n'
+
+
 def generate(text):
     fields, packages = parse(text)
     by_name = check(fields, packages)
@@ -314,15 +390,8 @@ def generate(text):
     legacy = [f for f in fields if f.legacy]
     ids = [f.field_id for f in fields]
     return {
-        'source/ftdfield/FtdData.h': header(
-            current,
-            ['The current FTD field records: plain structs (natural alignment, host byte order) that',
-             'the engine and the public interfaces use as records, each with its static description',
-             'm_Describe. Records may be used from any thread. The descriptions are built on the',
-             'loading thread by RegisterFtdFields() during start-up and are read-only afterwards.'],
-            'g_FtdDescribes', 'RegisterFtdFields',
-            ['Builds and registers the description of every current record, in dictionary order.',
-             'Start-up only; a FieldID already registered stops the process.']),
+        'source/ftdfield/FtdData.h': framework_records_header(current, 'g_FtdDescribes', 'RegisterFtdFields'),
+        PUBLIC_RECORDS: public_records_header(current),
         'source/ftdfield/FtdData.cpp': source(current, 'FtdData', 'g_FtdDescribes', 'RegisterFtdFields', ids),
         'source/ftdfield/OldFtdData.h': header(
             legacy,

@@ -1,0 +1,453 @@
+#include "testfront/TestFront.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+#include "channelprotocol/ChannelProtocol.h"
+#include "compressprotocol/CompressProtocol.h"
+#include "event/EventHandler.h"
+#include "event/Reactor.h"
+#include "ftdfield/FtdData.h"
+#include "ftdprotocol/FTDCProtocol.h"
+#include "ftdprotocol/FtdcRspCallback.h"
+#include "network/Channel.h"
+#include "network/ServiceName.h"
+#include "session/FTDCSession.h"
+#include "session/SessionCallback.h"
+#include "tcpnetwork/TcpServer.h"
+#include "testfront/TestReactorThread.h"
+#include "xmpprotocol/XMPProtocol.h"
+
+namespace tavir_wux {
+
+namespace {
+
+// The room of one package the front sends, as the framework's publisher keeps it.
+constexpr int kSendSize = 4032;
+constexpr int kSendReserve = 1000;
+
+}  // namespace
+
+bool TReceivedPackage::GetField(const CFieldDescribe& describe, void* record, int nth) const {
+  for (const TReceivedField& field : fields) {
+    if (field.id != describe.m_FieldID) continue;
+    if (nth-- > 0) continue;
+    describe.StreamToStructPartial(record, field.body.data(), false, static_cast<int>(field.body.size()));
+    return true;
+  }
+  return false;
+}
+
+int TReceivedPackage::CountField(uint16_t fieldId) const {
+  int count = 0;
+  for (const TReceivedField& field : fields) {
+    if (field.id == fieldId) ++count;
+  }
+  return count;
+}
+
+// The reactor comes first among the bases: it outlives the handler part.
+// The reactor thread comes first among the bases: it outlives the handler part.
+struct TFrontThread {
+  CTestReactorThread m_Thread;
+};
+
+// The reactor-thread part: listener, sessions, topics. Everything not marked otherwise
+// is touched on the reactor thread only (or by the owner before the thread starts and
+// after it ended).
+class CTestFront::CImpl : private TFrontThread,
+                         public CEventHandler, public CSessionCallback, public CFtdcRspCallback {
+ public:
+  struct TConnection {
+    int index = 0;
+    CFTDCSession* session = nullptr;  // not owned: deletes itself; null once ended
+    std::map<uint16_t, uint32_t> nextSequence;  // per non-topic series
+    std::map<uint16_t, size_t> topicNext;       // followed topic -> next index to send
+  };
+  struct TTopic {
+    uint32_t first = 1;
+    std::vector<TTestPackage> packages;
+  };
+
+  CImpl(int port, uint8_t compressMethod)
+      : CEventHandler(m_Thread.GetReactor()), m_nCompressMethod(compressMethod), m_pServer(nullptr) {
+    char location[64];
+    snprintf(location, sizeof location, "tcp://127.0.0.1:%d", port);
+    m_pName = new CServiceName(location, true);
+    m_pServer = new CTcpServer(m_pName);
+    m_nPort = m_pName->GetPort();
+    // Every connection would otherwise pre-allocate 1000 blocks of 32 KB; the engine
+    // sets the same.
+    CChannelProtocol::SetCacheBlockCount(10);
+    m_pReactor->RegisterIO(this);
+    m_Thread.Start("testfront");
+  }
+
+  ~CImpl() override {
+    RunOnReactor([this] {
+      // No callback follows a deletion: the connections simply end.
+      for (auto& entry : m_Connections) {
+        delete entry.second.session;
+        entry.second.session = nullptr;
+      }
+      delete m_pServer;
+      m_pServer = nullptr;
+      m_pReactor->RemoveIO(this);
+    });
+    m_Thread.Stop();
+    delete m_pName;
+  }
+
+  void RunOnReactor(const std::function<void()>& work) { m_Thread.Run(work); }
+
+  void GetIds(int* readId, int*) override {
+    if (m_pServer != nullptr) *readId = m_pServer->GetId();
+  }
+
+  int HandleInput() override {
+    if (m_pServer == nullptr) return 0;
+    while (CChannel* channel = m_pServer->Accept()) {
+      if (m_bRefusing) {
+        channel->Disconnect();
+        delete channel;
+        continue;
+      }
+      CFTDCSession* session = new CFTDCSession(m_pReactor, channel);
+      session->GetXMPProtocol()->EnableNegotiation(true);
+      if (m_nCompressMethod != 0) {
+        // The FTDC layer sits on the compression layer under id 1.
+        static_cast<CCompressProtocol*>(session->GetFTDCProtocol()->GetLowers().front())
+            ->AddCompressMethod(m_nCompressMethod, 1);
+      }
+      // Each package leaves at once, so a drop never overtakes what was pushed before it.
+      session->SetTcpSendNoDelayFlag(NO_DELAY_EACH);
+      session->RegisterRspHandler(this);
+      session->SetCallback(this);
+      m_pReactor->RegisterIO(session);
+      std::lock_guard<std::mutex> guard(m_Lock);
+      TConnection& connection = m_Connections[++m_nAccepted];
+      connection.index = m_nAccepted;
+      connection.session = session;
+      m_nLive++;
+      m_Changed.notify_all();
+    }
+    return 0;
+  }
+
+  void OnSessionConnected(CSession*) override {}
+
+  void OnSessionDisconnected(CSession* session, int reason) override {
+    std::lock_guard<std::mutex> guard(m_Lock);
+    for (auto& entry : m_Connections) {
+      if (entry.second.session == session) {
+        entry.second.session = nullptr;
+        m_nLive--;
+        m_Reasons.push_back(reason);
+      }
+    }
+    m_Changed.notify_all();
+  }
+
+  void OnSessionWarning(CSession*, int, int) override {}
+
+  int HandleResponse(CFTDCPackage* package, CFTDCSession* session) override {
+    TConnection* connection = Find(session);
+    if (connection == nullptr) return 0;
+    TReceivedPackage received;
+    const TFTDCHeader* header = package->GetFTDCHeader();
+    received.connection = connection->index;
+    received.tid = header->GetTransactionId();
+    received.series = header->GetSequenceSeries();
+    received.sequenceNo = header->GetSequenceNumber();
+    received.requestId = header->GetRequestId();
+    received.chain = header->Chain;
+    received.type = header->Type;
+    received.raw.assign(package->Address(), static_cast<size_t>(package->Length()));
+    CFieldSetIterator it;
+    it.InitAll(package->Address() + package->GetFieldSetHeaderLength(), package->Address() + package->Length(),
+               false);
+    for (; it.HasField(); it.Next()) {
+      received.fields.push_back({it.m_FieldID, std::string(it.m_pCurrent, it.m_nLength)});
+    }
+
+    std::vector<TTestPackage> answers;
+    TScriptFunc script;
+    {
+      std::lock_guard<std::mutex> guard(m_Lock);
+      auto found = m_Script.find(received.tid);
+      if (found != m_Script.end()) {
+        answers = found->second.answers;
+        script = found->second.script;
+      }
+    }
+    if (script) answers = script(received);
+    for (const TTestPackage& answer : answers) {
+      if (connection->session == nullptr) break;
+      Send(connection, answer, received.requestId);
+    }
+    for (int i = 0, n = received.CountField(kFieldIdDissemination); i < n; ++i) {
+      CFTDZenqDisseminationField dissemination;
+      received.Get(&dissemination, i);
+      uint16_t series = static_cast<uint16_t>(dissemination.SequenceSeries);
+      if (m_Topics.count(series) != 0) Follow(connection, series, static_cast<uint32_t>(dissemination.SequenceNo));
+    }
+
+    // Recorded last: a test that saw the request also sees its answers on the wire.
+    std::lock_guard<std::mutex> guard(m_Lock);
+    m_Requests.push_back(std::move(received));
+    m_Changed.notify_all();
+    return 0;
+  }
+
+  TConnection* Find(CSession* session) {
+    for (auto& entry : m_Connections) {
+      if (entry.second.session == session) return &entry.second;
+    }
+    return nullptr;
+  }
+
+  // connection 0: the latest live one.
+  TConnection* Live(int index) {
+    if (index == 0) {
+      for (auto it = m_Connections.rbegin(); it != m_Connections.rend(); ++it) {
+        if (it->second.session != nullptr) return &it->second;
+      }
+      return nullptr;
+    }
+    auto found = m_Connections.find(index);
+    if (found == m_Connections.end() || found->second.session == nullptr) return nullptr;
+    return &found->second;
+  }
+
+  // Builds and sends one package; sequenceNo 0 lets the front number it.
+  bool Send(TConnection* connection, const TTestPackage& source, uint32_t requestId, uint32_t sequenceNo = 0) {
+    CFTDCPackage package;
+    package.ConstructAllocate(kSendSize, kSendReserve);
+    TFTDCHeader* header = package.PreparePackage(source.tid, source.chain);
+    header->SetSequenceSeries(source.series);
+    header->SetRequestId(source.echoRequestId ? requestId : source.requestId);
+    if (sequenceNo == 0) sequenceNo = source.sequenceNo;
+    if (sequenceNo == 0 && source.series != 0) sequenceNo = ++connection->nextSequence[source.series];
+    header->SetSequenceNumber(sequenceNo);
+    for (const TTestField& field : source.fields) {
+      char* body = package.AddField(field.describe->m_FieldID, static_cast<uint16_t>(field.describe->m_nStreamSize));
+      if (body == nullptr) {
+        fprintf(stderr, "test front: package 0x%08x too long for one send\n", source.tid);
+        return false;
+      }
+      field.describe->StructToStream(field.record.data(), body, false);
+    }
+    connection->session->GetFTDCProtocol()->Send(&package, nullptr);
+    return true;
+  }
+
+  void Follow(TConnection* connection, uint16_t series, uint32_t count) {
+    TTopic& topic = m_Topics[series];
+    size_t next = count + 1 > topic.first ? count + 1 - topic.first : 0;
+    connection->topicNext[series] = next;
+    SendTopic(connection, series);
+  }
+
+  void SendTopic(TConnection* connection, uint16_t series) {
+    TTopic& topic = m_Topics[series];
+    size_t& next = connection->topicNext[series];
+    while (next < topic.packages.size() && connection->session != nullptr) {
+      Send(connection, topic.packages[next], 0, topic.first + static_cast<uint32_t>(next));
+      ++next;
+    }
+  }
+
+  const uint8_t m_nCompressMethod;
+  CServiceName* m_pName;  // owned; read by the listener when it is made again
+  CTcpServer* m_pServer;  // owned; null while not accepting
+  int m_nPort = 0;
+  std::atomic<bool> m_bRefusing{false};
+  std::map<uint16_t, TTopic> m_Topics;  // reactor thread only
+
+  struct TScriptEntry {
+    std::vector<TTestPackage> answers;
+    TScriptFunc script;
+  };
+  // Guards the members below it, shared with the test's threads.
+  mutable std::mutex m_Lock;
+  std::condition_variable m_Changed;
+  std::map<int, TConnection> m_Connections;  // by index; written on the reactor thread
+  int m_nAccepted = 0;
+  int m_nLive = 0;
+  std::vector<int> m_Reasons;
+  std::map<uint32_t, TScriptEntry> m_Script;
+  std::vector<TReceivedPackage> m_Requests;
+};
+
+CTestFront::CTestFront(int port, uint8_t compressMethod) : m_pImpl(new CImpl(port, compressMethod)) {}
+
+CTestFront::~CTestFront() = default;
+
+std::string CTestFront::Location() const { return "tcp://127.0.0.1:" + std::to_string(m_pImpl->m_nPort); }
+
+int CTestFront::Port() const { return m_pImpl->m_nPort; }
+
+void CTestFront::Answer(uint32_t requestTid, const std::vector<TTestPackage>& answers) {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  m_pImpl->m_Script[requestTid] = {answers, nullptr};
+}
+
+void CTestFront::AnswerWith(uint32_t requestTid, TScriptFunc script) {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  m_pImpl->m_Script[requestTid] = {{}, std::move(script)};
+}
+
+void CTestFront::ClearScript() {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  m_pImpl->m_Script.clear();
+}
+
+TTestPackage CTestFront::ReqLimitPackage(const CFTDZenqApiReqLimitField& limits, uint16_t series) {
+  TTestPackage package(kTidRspApiReqLimit, series);
+  package.Add(limits);
+  return package;
+}
+
+bool CTestFront::Push(const TTestPackage& package, int connection) {
+  bool sent = false;
+  m_pImpl->RunOnReactor([&] {
+    CImpl::TConnection* live = m_pImpl->Live(connection);
+    if (live != nullptr) sent = m_pImpl->Send(live, package, package.requestId);
+  });
+  return sent;
+}
+
+void CTestFront::CreateTopic(uint16_t series, uint32_t firstSequenceNo) {
+  m_pImpl->RunOnReactor([&] {
+    CImpl::TTopic& topic = m_pImpl->m_Topics[series];
+    topic.first = firstSequenceNo;
+    topic.packages.clear();
+    for (auto& entry : m_pImpl->m_Connections) entry.second.topicNext.erase(series);
+  });
+}
+
+uint32_t CTestFront::PushTopic(const TTestPackage& package) {
+  uint32_t sequenceNo = 0;
+  m_pImpl->RunOnReactor([&] {
+    CImpl::TTopic& topic = m_pImpl->m_Topics[package.series];
+    topic.packages.push_back(package);
+    sequenceNo = topic.first + static_cast<uint32_t>(topic.packages.size() - 1);
+    for (auto& entry : m_pImpl->m_Connections) {
+      if (entry.second.session != nullptr && entry.second.topicNext.count(package.series) != 0) {
+        m_pImpl->SendTopic(&entry.second, package.series);
+      }
+    }
+  });
+  return sequenceNo;
+}
+
+bool CTestFront::FollowTopic(uint16_t series, uint32_t count, int connection) {
+  bool followed = false;
+  m_pImpl->RunOnReactor([&] {
+    CImpl::TConnection* live = m_pImpl->Live(connection);
+    if (live == nullptr) return;
+    m_pImpl->Follow(live, series, count);
+    followed = true;
+  });
+  return followed;
+}
+
+bool CTestFront::Disconnect(int connection) {
+  bool dropped = false;
+  m_pImpl->RunOnReactor([&] {
+    CImpl::TConnection* live = m_pImpl->Live(connection);
+    if (live == nullptr) return;
+    live->session->Disconnect(kReasonDroppedByFront);
+    dropped = true;
+  });
+  return dropped;
+}
+
+void CTestFront::DisconnectAll() {
+  m_pImpl->RunOnReactor([&] {
+    for (auto& entry : m_pImpl->m_Connections) {
+      if (entry.second.session != nullptr) entry.second.session->Disconnect(kReasonDroppedByFront);
+    }
+  });
+}
+
+void CTestFront::SetRefusing(bool refusing) { m_pImpl->m_bRefusing = refusing; }
+
+void CTestFront::SetAccepting(bool accepting) {
+  m_pImpl->RunOnReactor([&] {
+    if (accepting && m_pImpl->m_pServer == nullptr) {
+      m_pImpl->m_pServer = new CTcpServer(m_pImpl->m_pName);
+    } else if (!accepting && m_pImpl->m_pServer != nullptr) {
+      delete m_pImpl->m_pServer;
+      m_pImpl->m_pServer = nullptr;
+    }
+  });
+}
+
+int CTestFront::ConnectionCount() const {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  return m_pImpl->m_nAccepted;
+}
+
+int CTestFront::LiveCount() const {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  return m_pImpl->m_nLive;
+}
+
+bool CTestFront::WaitForConnections(int count, int timeoutMs) {
+  std::unique_lock<std::mutex> lock(m_pImpl->m_Lock);
+  return m_pImpl->m_Changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                     [&] { return m_pImpl->m_nAccepted >= count; });
+}
+
+bool CTestFront::WaitForLive(int count, int timeoutMs) {
+  std::unique_lock<std::mutex> lock(m_pImpl->m_Lock);
+  return m_pImpl->m_Changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                     [&] { return m_pImpl->m_nLive == count; });
+}
+
+std::vector<int> CTestFront::DisconnectReasons() const {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  return m_pImpl->m_Reasons;
+}
+
+bool CTestFront::WaitForRequests(size_t count, int timeoutMs) {
+  std::unique_lock<std::mutex> lock(m_pImpl->m_Lock);
+  return m_pImpl->m_Changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                     [&] { return m_pImpl->m_Requests.size() >= count; });
+}
+
+bool CTestFront::WaitForTid(uint32_t tid, TReceivedPackage* package, int timeoutMs) {
+  std::unique_lock<std::mutex> lock(m_pImpl->m_Lock);
+  const TReceivedPackage* found = nullptr;
+  m_pImpl->m_Changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+    for (const TReceivedPackage& received : m_pImpl->m_Requests) {
+      if (received.tid == tid) {
+        found = &received;
+        return true;
+      }
+    }
+    return false;
+  });
+  if (found != nullptr && package != nullptr) *package = *found;
+  return found != nullptr;
+}
+
+std::vector<TReceivedPackage> CTestFront::Requests() const {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  return m_pImpl->m_Requests;
+}
+
+size_t CTestFront::RequestCount() const {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  return m_pImpl->m_Requests.size();
+}
+
+void CTestFront::ClearRequests() {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  m_pImpl->m_Requests.clear();
+}
+
+}  // namespace tavir_wux

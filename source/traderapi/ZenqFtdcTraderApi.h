@@ -1,0 +1,272 @@
+// Generated from tools/traderapi/traderapi.txt by tools/traderapi/generate.py; do not edit.
+//
+// Public. The trader library's interface. An application creates the trader API object
+// with CZenqFtdcTraderApi::CreateFtdcTraderApi, registers its CZenqFtdcTraderSpi, fronts
+// and topic subscriptions, calls Init, trades and queries through the operations (from
+// any thread) and ends the object with Release, never with delete. The object runs two
+// connections, trading and query, each on a thread of its own: callbacks arrive on both
+// threads, at the same time. Records passed to a callback live only for the call.
+#pragma once
+
+#include "ZenqFtdcUserApiStruct.h"
+
+#ifndef WUX_EXPORT
+#define WUX_EXPORT __attribute__((visibility("default")))
+#endif
+
+// Resume type of a topic subscription: 0 restart, 1 resume, 2 quick.
+typedef int TResumeType;
+
+// The application's callback object. Every callback does nothing unless overridden.
+// The library never deletes it; it must outlive the trader API object's Release.
+// OnQryFrontConnected and OnQryFrontDisconnected are never called.
+class CZenqFtdcTraderSpi {
+ public:
+  virtual void OnFrontConnected() {}  // 0
+  virtual void OnQryFrontConnected() {}  // 1
+  virtual void OnFrontDisconnected(int /*nReason*/) {}  // 2
+  virtual void OnQryFrontDisconnected(int /*nReason*/) {}  // 3
+  virtual void OnHeartBeatWarning(int /*nTimeLapse*/) {}  // 4
+  virtual void OnPackageStart(int /*nTopicID*/, int /*nSequenceNo*/) {}  // 5
+  virtual void OnPackageEnd(int /*nTopicID*/, int /*nSequenceNo*/) {}  // 6
+  virtual void OnRspError(CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 7
+  virtual void OnRspUserLogin(CFTDZenqRspUserLoginField* /*pRspUserLogin*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 8
+  virtual void OnRspUserLogout(CFTDZenqRspUserLogoutField* /*pRspUserLogout*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 9
+  virtual void OnRspUserPasswordUpdate(CFTDZenqUserPasswordUpdateField* /*pUserPasswordUpdate*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 10
+  virtual void OnRspSettlementInfoConfirm(CFTDZenqSettlementInfoConfirmField* /*pSettlementInfoConfirm*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 11
+  virtual void OnRspMsgNotifyConfirm(CFTDZenqMsgNotifyConfirmField* /*pMsgNotifyConfirm*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 12
+  virtual void OnRspOrderInsert(CFTDZenqInputOrderField* /*pInputOrder*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 13
+  virtual void OnRspOrderAction(CFTDZenqOrderActionField* /*pOrderAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 14
+  virtual void OnRspQuoteInsert(CFTDZenqInputQuoteField* /*pInputQuote*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 15
+  virtual void OnRspQuoteAction(CFTDZenqQuoteActionField* /*pQuoteAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 16
+  virtual void OnRspForQuote(CFTDZenqReqForQuoteField* /*pReqForQuote*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 17
+  virtual void OnRspMarginCombAction(CFTDZenqInputMarginCombActionField* /*pInputMarginCombAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 18
+  virtual void OnRtnFlowMessageCancel(CFTDZenqFlowMessageCancelField* /*pFlowMessageCancel*/) {}  // 19
+  virtual void OnRtnTrade(CFTDZenqTradeField* /*pTrade*/) {}  // 20
+  virtual void OnRtnOrder(CFTDZenqOrderField* /*pOrder*/) {}  // 21
+  virtual void OnErrRtnOrderInsert(CFTDZenqInputOrderField* /*pInputOrder*/, CFTDZenqRspInfoField* /*pRspInfo*/) {}  // 22
+  virtual void OnErrRtnOrderAction(CFTDZenqOrderActionField* /*pOrderAction*/, CFTDZenqRspInfoField* /*pRspInfo*/) {}  // 23
+  virtual void OnRtnInvestorAccountDeposit(CFTDZenqInvestorAccountDepositResField* /*pInvestorAccountDepositRes*/) {}  // 24
+  virtual void OnRtnQuote(CFTDZenqRtnQuoteField* /*pRtnQuote*/) {}  // 25
+  virtual void OnErrRtnQuoteInsert(CFTDZenqInputQuoteField* /*pInputQuote*/, CFTDZenqRspInfoField* /*pRspInfo*/) {}  // 26
+  virtual void OnErrRtnQuoteAction(CFTDZenqQuoteActionField* /*pQuoteAction*/, CFTDZenqRspInfoField* /*pRspInfo*/) {}  // 27
+  virtual void OnRtnForQuote(CFTDZenqReqForQuoteField* /*pReqForQuote*/) {}  // 28
+  virtual void OnRtnMarginCombAction(CFTDZenqInputMarginCombActionField* /*pInputMarginCombAction*/) {}  // 29
+  virtual void OnRspQueryUserLogin(CFTDZenqRspUserLoginField* /*pRspUserLogin*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 30
+  virtual void OnRspQryOrder(CFTDZenqOrderField* /*pOrder*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 31
+  virtual void OnRspQryTrade(CFTDZenqTradeField* /*pTrade*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 32
+  virtual void OnRspQryUserInvestor(CFTDZenqRspUserInvestorField* /*pRspUserInvestor*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 33
+  virtual void OnRspQryTradingCode(CFTDZenqRspTradingCodeField* /*pRspTradingCode*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 34
+  virtual void OnRspQryInvestorAccount(CFTDZenqRspInvestorAccountField* /*pRspInvestorAccount*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 35
+  virtual void OnRspQryInstrument(CFTDZenqRspInstrumentField* /*pRspInstrument*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 36
+  virtual void OnRspQryExchange(CFTDZenqRspExchangeField* /*pRspExchange*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 37
+  virtual void OnRspQryInvestorPosition(CFTDZenqRspInvestorPositionField* /*pRspInvestorPosition*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 38
+  virtual void OnRspQryComplianceParam(CFTDZenqRspComplianceParamField* /*pRspComplianceParam*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 39
+  virtual void OnRspQryInvestorFee(CFTDZenqInvestorFeeField* /*pInvestorFee*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 40
+  virtual void OnRspQryInvestorMargin(CFTDZenqInvestorMarginField* /*pInvestorMargin*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 41
+  virtual void OnRspQryInvestorCombPosition(CFTDZenqRspInvestorCombPositionField* /*pRspInvestorCombPosition*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 42
+  virtual void OnRspQryInstrumentGroup(CFTDZenqRspInstrumentGroupField* /*pRspInstrumentGroup*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 43
+  virtual void OnRspQryClientMarginCombType(CFTDZenqRspClientMarginCombTypeField* /*pRspClientMarginCombType*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 44
+  virtual void OnRspExecOrderInsert(CFTDZenqInputExecOrderField* /*pInputExecOrder*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 45
+  virtual void OnRspExecOrderAction(CFTDZenqInputExecOrderActionField* /*pInputExecOrderAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 46
+  virtual void OnRtnExecOrder(CFTDZenqExecOrderField* /*pExecOrder*/) {}  // 47
+  virtual void OnErrRtnExecOrderInsert(CFTDZenqInputExecOrderField* /*pInputExecOrder*/, CFTDZenqRspInfoField* /*pRspInfo*/) {}  // 48
+  virtual void OnErrRtnExecOrderAction(CFTDZenqInputExecOrderActionField* /*pInputExecOrderAction*/, CFTDZenqRspInfoField* /*pRspInfo*/) {}  // 49
+  virtual void OnRspQrySettlementInfoConfirm(CFTDZenqSettlementInfoConfirmField* /*pSettlementInfoConfirm*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 50
+  virtual void OnRspQryOrderFailed(CFTDZenqOrderInsertFailedField* /*pOrderInsertFailed*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 51
+  virtual void OnRspQryInvestorPositionDetail(CFTDZenqRspQryInvestorPositionDetailField* /*pRspQryInvestorPositionDetail*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 52
+  virtual void OnRspQryInvestorPositionCombDetail(CFTDZenqRspQryInvestorPositionCombDetailField* /*pRspQryInvestorPositionCombDetail*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 53
+  virtual void OnRspQrySystemTime(CFTDZenqRspQrySystemTimeField* /*pRspQrySystemTime*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 54
+  virtual void OnRspQryMarginPrefParam(CFTDZenqRspQryMarginPrefParamField* /*pRspQryMarginPrefParam*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 55
+  virtual void OnRspDSUserCertification(CFTDZenqDSUserCertRspDataField* /*pDSUserCertRspData*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 56
+  virtual void OnRspDSProxySubmitInfo(CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 57
+  virtual void OnRspQuerySettlementInfo(CFTDZenqSettlementRspField* /*pSettlementRsp*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 58
+  virtual void OnRspTradingAccountPasswordUpdate(CFTDZenqTradingAccountPasswordUpdateRspField* /*pTradingAccountPasswordUpdateRsp*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 59
+  virtual void OnRspQueryTransferSeriaOffset(CFTDZenqTransferSerialFieldRspField* /*pTransferSerialFieldRsp*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 60
+  virtual void OnRspQueryAccountRegister(CFTDZenqAccountregisterRspField* /*pAccountregisterRsp*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 61
+  virtual void OnRspFromBankToFutureByFuture(CFTDZenqTransferFieldReqField* /*pTransferFieldReq*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 62
+  virtual void OnRtnFromBankToFutureByFuture(CFTDZenqTransferFieldReqField* /*pTransferFieldReq*/) {}  // 63
+  virtual void OnRspFromFutureToBankByFuture(CFTDZenqTransferFieldReqField* /*pTransferFieldReq*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 64
+  virtual void OnRtnFromFutureToBankByFuture(CFTDZenqTransferFieldReqField* /*pTransferFieldReq*/) {}  // 65
+  virtual void OnRtnFromFutureToBankByBank(CFTDZenqTransferFieldReqField* /*pTransferFieldReq*/) {}  // 66
+  virtual void OnRtnFromBankToFutureByBank(CFTDZenqTransferFieldReqField* /*pTransferFieldReq*/) {}  // 67
+  virtual void OnRspQueryBankAccountMoneyByFuture(CFTDZenqAccountFieldRspField* /*pAccountFieldRsp*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 68
+  virtual void OnRtnQueryBankBalanceByFuture(CFTDZenqAccountFieldRtnField* /*pAccountFieldRtn*/) {}  // 69
+  virtual void OnRtnOpenAccountByBank(CFTDZenqSignUpOrCancleAccountRspFieldField* /*pSignUpOrCancleAccountRspField*/) {}  // 70
+  virtual void OnRtnCancelAccountByBank(CFTDZenqSignUpOrCancleAccountRspFieldField* /*pSignUpOrCancleAccountRspField*/) {}  // 71
+  virtual void OnRspFromBankToFutureByBank(CFTDZenqTransferFieldReqField* /*pTransferFieldReq*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 72
+  virtual void OnRspFromFutureToBankByBank(CFTDZenqTransferFieldReqField* /*pTransferFieldReq*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 73
+  virtual void OnRtnFromBankToFutureByJSD(CFTDZenqJSDMoneyField* /*pJSDMoney*/) {}  // 74
+  virtual void OnRtnFromFutureToBankByJSD(CFTDZenqJSDMoneyField* /*pJSDMoney*/) {}  // 75
+  virtual void OnRtnTransferInvestorAccountChanged(CFTDZenqTransferFieldReqField* /*pTransferFieldReq*/) {}  // 76
+  virtual void OnRspSignUpAccountByFuture(CFTDZenqSignUpOrCancleAccountRspFieldField* /*pSignUpOrCancleAccountRspField*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 77
+  virtual void OnRspCancleAccountByFuture(CFTDZenqSignUpOrCancleAccountRspFieldField* /*pSignUpOrCancleAccountRspField*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 78
+  virtual void OnRspQuerySignUpOrCancleAccountStatus(CFTDZenqQuerySignUpOrCancleAccountStatusRspFieldField* /*pQuerySignUpOrCancleAccountStatusRspField*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 79
+  virtual void OnRspChangeAccountByFuture(CFTDZenqChangeAccountRspFieldField* /*pChangeAccountRspField*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 80
+  virtual void OnRtnTransferInvestorMoneyChanged(CFTDZenqSyncMoneyTransferField* /*pSyncMoneyTransfer*/) {}  // 81
+  virtual void OnRspQueryMaxOrderVolume(CFTDZenqRspQueryMaxOrderVolumeField* /*pRspQueryMaxOrderVolume*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 82
+  virtual void OnRspQueryContractBank(CFTDZenqQryContractBankRspField* /*pQryContractBankRsp*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 83
+  virtual void OnRspOpenSimTradeAccount(CFTDZenqSimTradeAccountInfoField* /*pSimTradeAccountInfo*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 84
+  virtual void OnRspCheckOpenSimTradeAccount(CFTDZenqSimTradeAccountInfoField* /*pSimTradeAccountInfo*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 85
+  virtual void OnRspCFMMCTradingAccountKey(CFTDZenqCFMMCTradingAccountKeyRspField* /*pCFMMCTradingAccountKeyRsp*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 86
+  virtual void OnRtnMsgNotify(CFTDZenqMsgNotifyField* /*pMsgNotify*/) {}  // 87
+  virtual void OnRtnClientPositionChange(CFTDZenqClientPositionChangeField* /*pClientPositionChange*/) {}  // 88
+  virtual void OnRtnInvestorAccountChange(CFTDZenqInvestorAccountChangeField* /*pInvestorAccountChange*/) {}  // 89
+  virtual void OnRspQryEnableRtnMoneyPositoinChange(CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 90
+  virtual void OnRspOrderInsertAccept(CFTDZenqInputOrderField* /*pInputOrder*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 91
+  virtual void OnRspOrderActionAccept(CFTDZenqOrderActionField* /*pOrderAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 92
+  virtual void OnRspQuoteInsertAccept(CFTDZenqInputQuoteField* /*pInputQuote*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 93
+  virtual void OnRspQuoteActionAccept(CFTDZenqQuoteActionField* /*pQuoteAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 94
+  virtual void OnRspForQuoteAccept(CFTDZenqReqForQuoteField* /*pReqForQuote*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 95
+  virtual void OnRspExecOrderInsertAccept(CFTDZenqInputExecOrderField* /*pInputExecOrder*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 96
+  virtual void OnRspExecOrderActionAccept(CFTDZenqInputExecOrderActionField* /*pInputExecOrderAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 97
+  virtual void OnRtnClientPositionChangeMD(CFTDZenqClientPositionProfitChangeField* /*pClientPositionProfitChange*/) {}  // 98
+  virtual void OnRtnInvestorAccountChangeMD(CFTDZenqInvestorAccountProfitChangeField* /*pInvestorAccountProfitChange*/) {}  // 99
+  virtual void OnRspQueryHisOrder(CFTDZenqOrderField* /*pOrder*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 100
+  virtual void OnRspQueryHisTrade(CFTDZenqTradeField* /*pTrade*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 101
+  virtual void OnRspCurrencyPledge(CFTDZenqCurrencyPledgeField* /*pCurrencyPledge*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 102
+  virtual void OnErrRtnForQuote(CFTDZenqReqForQuoteField* /*pReqForQuote*/, CFTDZenqRspInfoField* /*pRspInfo*/) {}  // 103
+  virtual void OnErrRtnMarginCombAction(CFTDZenqInputMarginCombActionField* /*pInputMarginCombAction*/, CFTDZenqRspInfoField* /*pRspInfo*/) {}  // 104
+  virtual void OnRspExecSelfCloseInsert(CFTDZenqExecSelfCloseField* /*pExecSelfClose*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 105
+  virtual void OnErrRtnExecSelfCloseInsert(CFTDZenqExecSelfCloseField* /*pExecSelfClose*/, CFTDZenqRspInfoField* /*pRspInfo*/) {}  // 106
+  virtual void OnRspExecSelfCloseAction(CFTDZenqExecSelfCloseActionField* /*pExecSelfCloseAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 107
+  virtual void OnErrRtnExecSelfCloseAction(CFTDZenqExecSelfCloseActionField* /*pExecSelfCloseAction*/, CFTDZenqRspInfoField* /*pRspInfo*/) {}  // 108
+  virtual void OnRspExecSelfCloseInsertAccept(CFTDZenqExecSelfCloseField* /*pExecSelfClose*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 109
+  virtual void OnRspExecSelfCloseActionAccept(CFTDZenqExecSelfCloseActionField* /*pExecSelfCloseAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 110
+  virtual void OnRspQrySpotClosePrice(CFTDZenqSportClosePriceField* /*pSportClosePrice*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 111
+  virtual void OnRspQryOptionTradeCost(CFTDZenqOptionTradeCostField* /*pOptionTradeCost*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 112
+  virtual void OnRspQryCombAction(CFTDZenqQryCombActionField* /*pQryCombAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 113
+  virtual void OnRspQryProduct(CFTDZenqProductField* /*pProduct*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 114
+  virtual void OnRtnProductStatus(CFTDZenqProductStatusField* /*pProductStatus*/) {}  // 115
+  virtual void OnRtnExecSelfClose(CFTDZenqExecSelfCloseField* /*pExecSelfClose*/) {}  // 116
+  virtual void OnRspExecSelfClose(CFTDZenqExecSelfCloseField* /*pExecSelfClose*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 117
+  virtual void OnRspMarginCombCancel(CFTDZenqAPIMarginCombCancelField* /*pAPIMarginCombCancel*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 118
+  virtual void OnRspMarginCombActionAccept(CFTDZenqInputMarginCombActionField* /*pInputMarginCombAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 119
+  virtual void OnRspChangeCenter(CFTDZenqRspChangeCenterField* /*pRspChangeCenter*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 120
+  virtual void OnRspQryTradeCenter(CFTDZenqRspTradeCenterField* /*pRspTradeCenter*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 121
+  virtual void OnRspMarginCombCancelAccept(CFTDZenqAPIInputMarginCombCancelField* /*pAPIInputMarginCombCancel*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 122
+  virtual void OnErrRtnMarginCombCancel(CFTDZenqAPIMarginCombCancelField* /*pAPIMarginCombCancel*/, CFTDZenqRspInfoField* /*pRspInfo*/) {}  // 123
+  virtual void OnRspParkedOrderInsert(CFTDZenqParkedOrderInsertField* /*pParkedOrderInsert*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 124
+  virtual void OnRspParkedOrderAction(CFTDZenqParkedOrderActionField* /*pParkedOrderAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 125
+  virtual void OnRspQryParkedOrder(CFTDZenqParkedOrderField* /*pParkedOrder*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 126
+  virtual void OnRspConditionalOrderInsert(CFTDZenqConditionalOrderInsertField* /*pConditionalOrderInsert*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 127
+  virtual void OnRspConditionalOrderAction(CFTDZenqConditionalOrderActionField* /*pConditionalOrderAction*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 128
+  virtual void OnRspQryConditionalOrder(CFTDZenqConditionalOrderField* /*pConditionalOrder*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 129
+  virtual void OnRtnParkedOrder(CFTDZenqParkedOrderField* /*pParkedOrder*/) {}  // 130
+  virtual void OnRtnConditionalOrder(CFTDZenqConditionalOrderField* /*pConditionalOrder*/) {}  // 131
+  virtual void OnRspQueryHisTransferSerial(CFTDZenqHisTransferSerialFieldRspField* /*pHisTransferSerialFieldRsp*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 132
+  virtual void OnRspQryQuote(CFTDZenqQuoteField* /*pQuote*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 133
+  virtual void OnRspQryExecOrder(CFTDZenqExecOrderField* /*pExecOrder*/, CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 134
+
+ protected:
+  ~CZenqFtdcTraderSpi() = default;
+};
+
+class WUX_EXPORT CZenqFtdcTraderApi {
+ public:
+  // Creates the trader API object with its two connections, which keep their files
+  // (resume records, topic sequence files) under the flow path pszFlowPath.
+  static CZenqFtdcTraderApi* CreateFtdcTraderApi(const char* pszFlowPath);
+  // The version text with the library's build date and time; major 1, minor 12.
+  static const char* GetVersion(int& nMajorVersion, int& nMinorVersion);
+
+  CZenqFtdcTraderApi();
+  CZenqFtdcTraderApi(const CZenqFtdcTraderApi& other);
+  CZenqFtdcTraderApi& operator=(const CZenqFtdcTraderApi& other);
+
+  virtual void Release() = 0;  // 0
+  virtual void Init() = 0;  // 1
+  virtual int Join() = 0;  // 2
+  virtual const char* GetTradingDay() = 0;  // 3
+  virtual void RegisterFront(const char* pszFrontAddress) = 0;  // 4
+  virtual void RegisterQryFront(const char* pszFrontAddress) = 0;  // 5
+  virtual void RegisterNameServer(const char* pszNsAddress, const char* pszUserInfo) = 0;  // 6
+  virtual void RegisterSpi(CZenqFtdcTraderSpi* pSpi) = 0;  // 7
+  virtual int RegisterCertificateFile(const char* pszCertFileName, const char* pszKeyFileName, const char* pszCaFileName, const char* pszKeyFilePassword) = 0;  // 8
+  virtual void SubscribePrivateTopic(TResumeType nResumeType) = 0;  // 9
+  virtual void SubscribePublicTopic(TResumeType nResumeType) = 0;  // 10
+  virtual void SubscribeUserTopic(TResumeType nResumeType) = 0;  // 11
+  virtual void SubscribeForQuote(TResumeType nResumeType) = 0;  // 12
+  virtual void SetHeartbeatTimeout(unsigned int timeout) = 0;  // 13
+  virtual int OpenRequestLog(const char* pszReqLogFileName) = 0;  // 14
+  virtual int OpenResponseLog(const char* pszRspLogFileName) = 0;  // 15
+  virtual int RegisterDSProxyUserCert(CFTDZenqDSProxyCheckUserInfoField* pDSProxyCheckUserInfo, CFTDZenqDSProxyUserCertInField* pDSProxyUserCertIn, CFTDZenqDSProxyUserCertOutField* pDSProxyUserCertOut) = 0;  // 16
+  virtual int ReqUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin, int nRequestID) = 0;  // 17
+  virtual int ReqUserLogout(CFTDZenqReqUserLogoutField* pReqUserLogout, int nRequestID) = 0;  // 18
+  virtual int ReqUserPasswordUpdate(CFTDZenqUserPasswordUpdateField* pUserPasswordUpdate, int nRequestID) = 0;  // 19
+  virtual int ReqSettlementInfoConfirm(CFTDZenqInputSettlementInfoConfirmField* pInputSettlementInfoConfirm, int nRequestID) = 0;  // 20
+  virtual int ReqMsgNotifyConfirm(CFTDZenqInputMsgNotifyConfirmField* pInputMsgNotifyConfirm, int nRequestID) = 0;  // 21
+  virtual int ReqOrderInsert(CFTDZenqInputOrderField* pInputOrder, int nRequestID) = 0;  // 22
+  virtual int ReqOrderAction(CFTDZenqOrderActionField* pOrderAction, int nRequestID) = 0;  // 23
+  virtual int ReqQuoteInsert(CFTDZenqInputQuoteField* pInputQuote, int nRequestID) = 0;  // 24
+  virtual int ReqQuoteAction(CFTDZenqQuoteActionField* pQuoteAction, int nRequestID) = 0;  // 25
+  virtual int ReqForQuote(CFTDZenqReqForQuoteField* pReqForQuote, int nRequestID) = 0;  // 26
+  virtual int ReqMarginCombAction(CFTDZenqInputMarginCombActionField* pInputMarginCombAction, int nRequestID) = 0;  // 27
+  virtual int ReqQryOrder(CFTDZenqQryOrderField* pQryOrder, int nRequestID) = 0;  // 28
+  virtual int ReqQryTrade(CFTDZenqQryTradeField* pQryTrade, int nRequestID) = 0;  // 29
+  virtual int ReqQryUserInvestor(CFTDZenqQryUserInvestorField* pQryUserInvestor, int nRequestID) = 0;  // 30
+  virtual int ReqQryTradingCode(CFTDZenqQryTradingCodeField* pQryTradingCode, int nRequestID) = 0;  // 31
+  virtual int ReqQryInvestorAccount(CFTDZenqQryInvestorAccountField* pQryInvestorAccount, int nRequestID) = 0;  // 32
+  virtual int ReqQryInstrument(CFTDZenqQryInstrumentField* pQryInstrument, int nRequestID) = 0;  // 33
+  virtual int ReqQryExchange(CFTDZenqQryExchangeField* pQryExchange, int nRequestID) = 0;  // 34
+  virtual int ReqQryInvestorPosition(CFTDZenqQryInvestorPositionField* pQryInvestorPosition, int nRequestID) = 0;  // 35
+  virtual int ReqQryComplianceParam(CFTDZenqQryComplianceParamField* pQryComplianceParam, int nRequestID) = 0;  // 36
+  virtual int ReqQryInvestorFee(CFTDZenqQryInvestorFeeField* pQryInvestorFee, int nRequestID) = 0;  // 37
+  virtual int ReqQryInvestorMargin(CFTDZenqQryInvestorMarginField* pQryInvestorMargin, int nRequestID) = 0;  // 38
+  virtual int ReqQryInvestorCombPosition(CFTDZenqQryInvestorCombPositionField* pQryInvestorCombPosition, int nRequestID) = 0;  // 39
+  virtual int ReqQryInstrumentGroup(CFTDZenqQryZenqInstrumentGroupField* pQryZenqInstrumentGroup, int nRequestID) = 0;  // 40
+  virtual int ReqQryClientMarginCombType(CFTDZenqQryClientMarginCombTypeField* pQryClientMarginCombType, int nRequestID) = 0;  // 41
+  virtual int ReqExecOrderInsert(CFTDZenqInputExecOrderField* pInputExecOrder, int nRequestID) = 0;  // 42
+  virtual int ReqExecOrderAction(CFTDZenqInputExecOrderActionField* pInputExecOrderAction, int nRequestID) = 0;  // 43
+  virtual int ReqQrySettlementInfoConfirm(CFTDZenqInputSettlementInfoConfirmField* pInputSettlementInfoConfirm, int nRequestID) = 0;  // 44
+  virtual int ReqQryOrderFailed(CFTDZenqQryOrderFailedField* pQryOrderFailed, int nRequestID) = 0;  // 45
+  virtual int ReqQryInvestorPositionDetail(CFTDZenqReqQryInvestorPositionDetailField* pReqQryInvestorPositionDetail, int nRequestID) = 0;  // 46
+  virtual int ReqQryInvestorPositionCombDetail(CFTDZenqReqQryInvestorPositionCombDetailField* pReqQryInvestorPositionCombDetail, int nRequestID) = 0;  // 47
+  virtual int ReqQrySystemTime(CFTDZenqReqQrySystemTimeField* pReqQrySystemTime, int nRequestID) = 0;  // 48
+  virtual int ReqQryMarginPrefParam(CFTDZenqReqQryMarginPrefParamField* pReqQryMarginPrefParam, int nRequestID) = 0;  // 49
+  virtual int ReqDSUserCertification(CFTDZenqDSUserInfoField* pDSUserInfo, int nRequestID) = 0;  // 50
+  virtual int ReqDSProxySubmitInfo(CFTDZenqDSProxySubmitDataField* pDSProxySubmitData, int nRequestID) = 0;  // 51
+  virtual int ReqQuerySettlementInfo(CFTDZenqSettlementQryReqField* pSettlementQryReq, int nRequestID) = 0;  // 52
+  virtual int ReqTradingAccountPasswordUpdate(CFTDZenqTradingAccountPasswordUpdateReqField* pTradingAccountPasswordUpdateReq, int nRequestID) = 0;  // 53
+  virtual int ReqQueryTransferSeria(CFTDZenqTransferSerialFieldReqField* pTransferSerialFieldReq, int nRequestID) = 0;  // 54
+  virtual int ReqQueryAccountRegister(CFTDZenqAccountregisterReqField* pAccountregisterReq, int nRequestID) = 0;  // 55
+  virtual int ReqFromBankToFutureByFuture(CFTDZenqTransferFieldReqField* pTransferFieldReq, int nRequestID) = 0;  // 56
+  virtual int ReqFromFutureToBankByFuture(CFTDZenqTransferFieldReqField* pTransferFieldReq, int nRequestID) = 0;  // 57
+  virtual int ReqQueryBankAccountMoneyByFuture(CFTDZenqAccountFieldReqField* pAccountFieldReq, int nRequestID) = 0;  // 58
+  virtual int ReqSignUpAccountByFuture(CFTDZenqSignUpOrCancleAccountReqFieldField* pSignUpOrCancleAccountReqField, int nRequestID) = 0;  // 59
+  virtual int ReqCancleAccountByFuture(CFTDZenqSignUpOrCancleAccountReqFieldField* pSignUpOrCancleAccountReqField, int nRequestID) = 0;  // 60
+  virtual int ReqQuerySignUpOrCancleAccountStatus(CFTDZenqQuerySignUpOrCancleAccountStatusReqFieldField* pQuerySignUpOrCancleAccountStatusReqField, int nRequestID) = 0;  // 61
+  virtual int ReqChangeAccountByFuture(CFTDZenqChangeAccountReqFieldField* pChangeAccountReqField, int nRequestID) = 0;  // 62
+  virtual int ReqQueryMaxOrderVolume(CFTDZenqReqQueryMaxOrderVolumeField* pReqQueryMaxOrderVolume, int nRequestID) = 0;  // 63
+  virtual int ReqQueryContractBank(CFTDZenqQryContractBankReqField* pQryContractBankReq, int nRequestID) = 0;  // 64
+  virtual int ReqOpenSimTradeAccount(CFTDZenqSimTradeAccountInfoField* pSimTradeAccountInfo, int nRequestID) = 0;  // 65
+  virtual int ReqCheckOpenSimTradeAccount(CFTDZenqSimTradeAccountInfoField* pSimTradeAccountInfo, int nRequestID) = 0;  // 66
+  virtual int ReqCFMMCTradingAccountKey(CFTDZenqCFMMCTradingAccountKeyReqField* pCFMMCTradingAccountKeyReq, int nRequestID) = 0;  // 67
+  virtual int ReqQryEnableRtnMoneyPositoinChange(CFTDZenqEnableRtnMoneyPositoinChangeField* pEnableRtnMoneyPositoinChange, int nRequestID) = 0;  // 68
+  virtual int ReqQueryHisOrder(CFTDZenqQryHisOrderField* pQryHisOrder, int nRequestID) = 0;  // 69
+  virtual int ReqQueryHisTrade(CFTDZenqQryHisTradeField* pQryHisTrade, int nRequestID) = 0;  // 70
+  virtual int ReqCurrencyPledge(CFTDZenqCurrencyPledgeField* pCurrencyPledge, int nRequestID) = 0;  // 71
+  virtual int ReqProxyUserLogin(CFTDZenqReqProxyUserLoginField* pReqProxyUserLogin, int nRequestID) = 0;  // 72
+  virtual int ReqExecSelfCloseInsert(CFTDZenqInputExecSelfCloseField* pInputExecSelfClose, int nRequestID) = 0;  // 73
+  virtual int ReqExecSelfCloseAction(CFTDZenqInputExecSelfCloseActionField* pInputExecSelfCloseAction, int nRequestID) = 0;  // 74
+  virtual int ReqQrySpotPrevClosePrice(CFTDZenqQrySpotPrevClosePriceField* pQrySpotPrevClosePrice, int nRequestID) = 0;  // 75
+  virtual int ReqQryOptionTradeCost(CFTDZenqQryOptionTradeCostField* pQryOptionTradeCost, int nRequestID) = 0;  // 76
+  virtual int ReqQryCombAction(CFTDZenqQryInputCombActionField* pQryInputCombAction, int nRequestID) = 0;  // 77
+  virtual int ReqQryProduct(CFTDZenqQryProductField* pQryProduct, int nRequestID) = 0;  // 78
+  virtual int ReqQryExecSelfClose(CFTDZenqQryExecSelfCloseField* pQryExecSelfClose, int nRequestID) = 0;  // 79
+  virtual int ReqMarginCombCancel(CFTDZenqAPIInputMarginCombCancelField* pAPIInputMarginCombCancel, int nRequestID) = 0;  // 80
+  virtual int ReqChangeCenter(CFTDZenqReqChangeCenterField* pReqChangeCenter, int nRequestID) = 0;  // 81
+  virtual int ReqQryTradeCenter(CFTDZenqQryTradeCenterField* pQryTradeCenter, int nRequestID) = 0;  // 82
+  virtual int ReqParkedOrderInsert(CFTDZenqParkedOrderInsertField* pParkedOrderInsert, int nRequestID) = 0;  // 83
+  virtual int ReqParkedOrderAction(CFTDZenqParkedOrderActionField* pParkedOrderAction, int nRequestID) = 0;  // 84
+  virtual int ReqQryParkedOrder(CFTDZenqQryParkedOrderField* pQryParkedOrder, int nRequestID) = 0;  // 85
+  virtual int ReqConditionalOrderInsert(CFTDZenqConditionalOrderInsertField* pConditionalOrderInsert, int nRequestID) = 0;  // 86
+  virtual int ReqConditionalOrderAction(CFTDZenqConditionalOrderActionField* pConditionalOrderAction, int nRequestID) = 0;  // 87
+  virtual int ReqQryConditionalOrder(CFTDZenqQryConditionalOrderField* pQryConditionalOrder, int nRequestID) = 0;  // 88
+  virtual int ReqQueryHisTransferSerial(CFTDZenqHisTransferSerialFieldReqField* pHisTransferSerialFieldReq, int nRequestID) = 0;  // 89
+  virtual int ReqQryQuote(CFTDZenqQryQuoteField* pQryQuote, int nRequestID) = 0;  // 90
+  virtual int ReqQryExecOrder(CFTDZenqQryExecOrderField* pQryExecOrder, int nRequestID) = 0;  // 91
+
+ protected:
+  ~CZenqFtdcTraderApi();
+};

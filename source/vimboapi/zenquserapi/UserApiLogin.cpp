@@ -1,0 +1,275 @@
+// The login requests and the trading day. Each login goes out as one package: one
+// dissemination field per subscriber in ascending topic order (topics 1 and 4 included),
+// the name-server symbol, then the completed login record.
+#include <ifaddrs.h>
+#include <linux/if_packet.h>
+#include <net/if.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <map>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "network/Channel.h"
+#include "platform/NetworkInterfaces.h"
+#include "session/Session.h"
+#include "session/SessionFactory.h"
+#include "vimboapi/zenquserapi/PasswordConvert.h"
+#include "vimboapi/zenquserapi/UserApiImplBase.h"
+#include "vimboapi/zenquserapi/UserSubscriber.h"
+
+namespace tavir_wux {
+
+namespace {
+
+const uint32_t kTidUserLogin = 0x5001;
+const uint32_t kTidQueryUserLogin = 0x503f;
+const uint32_t kTidProxyUserLogin = 0x550c;
+const char kInterfaceVersion[] = "Win Vimbo_Allsegment_V1.12.r1";
+const char kPasswordMark[] = "<!C>";
+const int kPasswordType = 1;
+
+// Zeroes the whole member first, so that nothing the application left behind the old
+// terminator (the tail of a longer password) goes out on the wire.
+template <size_t N>
+void SetText(char (&member)[N], const char* text) {
+  std::memset(member, 0, N);
+  if (text != nullptr) {
+    std::memcpy(member, text, strnlen(text, N - 1));
+  }
+}
+
+bool AddRecord(CFTDCPackage* package, const CFieldDescribe& describe, const void* record) {
+  char* body = package->AddField(describe.m_FieldID, static_cast<uint16_t>(describe.m_nStreamSize));
+  if (body == nullptr) {
+    return false;
+  }
+  describe.StructToStream(record, body, false);
+  return true;
+}
+
+// "%02X:..." of the physical address of the interface that owns address; empty when none.
+std::string MacAddressOf(const std::string& address) {
+  std::string owner;
+  for (int family : {AF_INET, AF_INET6}) {
+    std::vector<platform::InterfaceAddress> list;
+    if (!platform::GetInterfaceAddresses(family, &list)) {
+      continue;
+    }
+    for (const platform::InterfaceAddress& entry : list) {
+      if (owner.empty() && entry.address == address) {
+        owner = entry.interfaceName;
+      }
+    }
+  }
+  if (owner.empty()) {
+    return std::string();
+  }
+  std::string text;
+  struct ifaddrs* all = nullptr;
+  if (getifaddrs(&all) != 0) {
+    return text;
+  }
+  for (struct ifaddrs* it = all; it != nullptr && text.empty(); it = it->ifa_next) {
+    if (it->ifa_addr == nullptr || it->ifa_addr->sa_family != AF_PACKET || owner != it->ifa_name) {
+      continue;
+    }
+    const struct sockaddr_ll* link = reinterpret_cast<const struct sockaddr_ll*>(it->ifa_addr);
+    if (link->sll_halen >= 6) {
+      char buffer[32];
+      std::snprintf(buffer, sizeof(buffer), "%02X:%02X:%02X:%02X:%02X:%02X", link->sll_addr[0], link->sll_addr[1],
+                    link->sll_addr[2], link->sll_addr[3], link->sll_addr[4], link->sll_addr[5]);
+      text = buffer;
+    }
+  }
+  freeifaddrs(all);
+  return text;
+}
+
+// The size of the host program's file, its low 32 bits; 0 when it cannot be read.
+int32_t HostProgramSize() {
+  char path[4096];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+  if (n <= 0) {
+    return 0;
+  }
+  path[n] = 0;
+  FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) {
+    return 0;
+  }
+  int32_t size = 0;
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    long end = std::ftell(file);
+    size = end > 0 ? static_cast<int32_t>(static_cast<uint32_t>(end)) : 0;
+  }
+  std::fclose(file);
+  return size;
+}
+
+// The process-wide certification mode of the terminal-information adapter; '1' (the
+// mode at load) until certification reports another.
+char CertificationMode() { return '1'; }
+
+bool AdapterCertified() { return false; }
+
+// What a login takes from its engine, gathered by the request under m_ApiMutex.
+struct TLoginContext {
+  bool subscribed;
+  const CResumeRecord* resumeRecord;
+  CFTDCPackage* package;  // prepared with the login's TID
+  const std::map<uint16_t, CFtdcUserSubscriber*>* subscribers;
+  std::string macAddress;  // empty when unknown
+  std::string symbol;
+};
+
+// Completes the login part of a login or proxy login record and adds the dissemination
+// and symbol fields to the package. 0, or -1 when the password cannot be converted.
+int PrepareUserLogin(const TLoginContext& context, CFTDZenqReqUserLoginField* login) {
+  if (context.subscribed) {
+    // Read as one pair: the login hook may be replacing both on the reactor thread.
+    char tradingDay[9];
+    int32_t dataCenter = 0;
+    context.resumeRecord->Get(tradingDay, &dataCenter);
+    SetText(login->TradingDay, tradingDay);
+    login->DataCenterID = dataCenter;
+  }
+  SetText(login->InterfaceProductInfo, kInterfaceVersion);
+  char protocol[41];
+  std::snprintf(protocol, sizeof(protocol), "FTDC %d", context.package->GetFTDCHeader()->Version);
+  SetText(login->ProtocolInfo, protocol);
+  char mode = CertificationMode();
+  if (mode != '3' && mode != '4') {
+    if (!context.macAddress.empty()) {
+      SetText(login->MacAddress, context.macAddress.c_str());
+    }
+    SetText(login->IPAddress, "");
+  }
+  login->UserProductFileSize = HostProgramSize();
+
+  char userId[sizeof(login->UserID) + 1] = {0};
+  std::memcpy(userId, login->UserID, sizeof(login->UserID));
+  char password[sizeof(login->Password) + 1] = {0};
+  std::memcpy(password, login->Password, sizeof(login->Password));
+  std::string converted;
+  std::string error;
+  if (!ConvertPassword(userId, password, kPasswordType, converted, error)) {
+    return -1;
+  }
+  converted += kPasswordMark;
+  SetText(login->Password, converted.c_str());
+
+  int32_t sequenceNo = 0;
+  for (const auto& entry : *context.subscribers) {
+    CFtdcUserSubscriber* subscriber = entry.second;
+    switch (subscriber->GetResumeType()) {
+      case 0:
+        sequenceNo = 0;
+        break;
+      case 1:
+        sequenceNo = subscriber->GetReceivedCount();
+        break;
+      case 2:
+        sequenceNo = -1;
+        break;
+      default:  // an undefined type repeats the entry before it
+        break;
+    }
+    CFTDZenqDisseminationField dissemination;
+    dissemination.SequenceSeries = entry.first;
+    dissemination.SequenceNo = sequenceNo;
+    AddRecord(context.package, CFTDZenqDisseminationField::m_Describe, &dissemination);
+  }
+  CFTDZenqQiltSymbolField symbol;
+  SetText(symbol.QiltSymbol, context.symbol.c_str());
+  AddRecord(context.package, CFTDZenqQiltSymbolField::m_Describe, &symbol);
+  return 0;
+}
+
+// The physical address behind a session's local address; empty without the session or a
+// matching interface. The caller holds m_ApiMutex, which the disconnection handling also
+// holds, so the session cannot go while it is read.
+std::string SessionMacAddress(CSessionMap* sessions, uint32_t sessionId) {
+  if (sessionId == 0) {
+    return std::string();
+  }
+  CSession** session = sessions->Find(sessionId);
+  if (session == nullptr || *session == nullptr) {
+    return std::string();
+  }
+  const char* local = (*session)->GetChannel()->GetLocalName();
+  return local == nullptr ? std::string() : MacAddressOf(local);
+}
+
+}  // namespace
+
+const char* CFtdcUserApiImplBase::GetTradingDay() { return m_ResumeRecord.GetTradingDay(); }
+
+#define WUX_LOGIN_CONTEXT                                                                    \
+  TLoginContext context{m_bSubscribed, &m_ResumeRecord, &m_ReqPackage, &m_Subscribers,       \
+                        m_pDialogFlow != nullptr ? SessionMacAddress(GetSessionMap(), GetCurrentSessionID()) \
+                                                 : std::string(),                            \
+                        std::string()}
+
+int CFtdcUserApiImplBase::ReqUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin, int nRequestID) {
+  CLockGuard guard(&m_ApiMutex);
+  if (m_bSubmitLocalInfo && !ReqDSSubmitLocalSystemInfo(nRequestID)) {
+    std::printf("Error: ReqDSSubmitLocalSystemInfo failed. \n");
+    std::fflush(stdout);
+  }
+  m_ReqPackage.PreparePackage(kTidUserLogin, FTDC_CHAIN_LAST)->SetRequestId(static_cast<uint32_t>(nRequestID));
+  CFTDZenqReqUserLoginField login = *pReqUserLogin;
+  WUX_LOGIN_CONTEXT;
+  if (PrepareUserLogin(context, &login) != 0) {
+    return -1;
+  }
+  AddRecord(&m_ReqPackage, CFTDZenqReqUserLoginField::m_Describe, &login);
+  return SendToDiaglogFlow();
+}
+
+int CFtdcUserApiImplBase::ReqQueryUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin, int nRequestID) {
+  CLockGuard guard(&m_ApiMutex);
+  m_ReqPackage.PreparePackage(kTidQueryUserLogin, FTDC_CHAIN_LAST)
+      ->SetRequestId(static_cast<uint32_t>(nRequestID));
+  CFTDZenqReqUserLoginField login = *pReqUserLogin;
+  WUX_LOGIN_CONTEXT;
+  if (PrepareUserLogin(context, &login) != 0) {
+    return -1;
+  }
+  AddRecord(&m_ReqPackage, CFTDZenqReqUserLoginField::m_Describe, &login);
+  return SendToQueryFlow();
+}
+
+int CFtdcUserApiImplBase::ReqProxyUserLogin(CFTDZenqReqProxyUserLoginField* pReqProxyUserLogin, int nRequestID) {
+  if (!AdapterCertified()) {
+    std::printf("%s, local Api not certficate.\n", "CFtdcUserApiImplBase::ReqProxyUserLogin");
+    std::fflush(stdout);
+    return -4;
+  }
+  CLockGuard guard(&m_ApiMutex);
+  if (m_bSubmitLocalInfo && !ReqDSSubmitLocalSystemInfo(nRequestID)) {
+    std::printf("Error: ReqDSSubmitLocalSystemInfo failed. \n");
+    std::fflush(stdout);
+  }
+  m_ReqPackage.PreparePackage(kTidProxyUserLogin, FTDC_CHAIN_LAST)
+      ->SetRequestId(static_cast<uint32_t>(nRequestID));
+  CFTDZenqReqProxyUserLoginField proxy = *pReqProxyUserLogin;
+  // The leading members of the proxy record are those of the login record, in the same
+  // layout; the login part is completed through a copy of it.
+  static_assert(sizeof(CFTDZenqReqUserLoginField) <= sizeof(CFTDZenqReqProxyUserLoginField), "login part");
+  CFTDZenqReqUserLoginField login;
+  std::memcpy(static_cast<void*>(&login), &proxy, sizeof(login));
+  WUX_LOGIN_CONTEXT;
+  if (PrepareUserLogin(context, &login) != 0) {
+    return -1;
+  }
+  std::memcpy(static_cast<void*>(&proxy), &login, offsetof(CFTDZenqReqUserLoginField, TerminalCode) + sizeof(login.TerminalCode));
+  AddRecord(&m_ReqPackage, CFTDZenqReqProxyUserLoginField::m_Describe, &proxy);
+  return SendToDiaglogFlow();
+}
+
+}  // namespace tavir_wux

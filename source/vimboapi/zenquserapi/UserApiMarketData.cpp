@@ -1,0 +1,123 @@
+// Market data: instrument subscriptions, the market topic of an exchange and multicast.
+#include <cstring>
+
+#include "vimboapi/zenquserapi/MultiPackageHandler.h"
+#include "vimboapi/zenquserapi/UserApiImplBase.h"
+#include "vimboapi/zenquserapi/UserSubscriber.h"
+
+namespace tavir_wux {
+
+namespace {
+
+const uint32_t kTidSubMarketData = 0x5072;
+const uint32_t kTidUnSubMarketData = 0x5074;
+const uint32_t kTidGetMarketTopic = 0x5082;
+
+// The first failure of a series of sends; 0 while every send queued its package.
+void KeepFirstFailure(int* first, int result) {
+  if (*first == 0 && result != 0) {
+    *first = result;
+  }
+}
+
+// Adds record as a field of describe's type; false when the package has no room left.
+bool AddRecord(CFTDCPackage* package, const CFieldDescribe& describe, const void* record) {
+  char* body = package->AddField(describe.m_FieldID, static_cast<uint16_t>(describe.m_nStreamSize));
+  if (body == nullptr) {
+    return false;
+  }
+  describe.StructToStream(record, body, false);
+  return true;
+}
+
+// Instruments go in 'C' packages of as many fields as fit (88); the caller holds m_ApiMutex
+// so the packages of one call follow each other in the dialog flow, and sends the last
+// package, left in package. Returns the first send failure, 0 when every package that was
+// sent was queued.
+int SendInstrumentPackages(CFtdcUserApiImplBase* api, CFTDCPackage* package, uint32_t tid, char* ppInstrumentID[],
+                           int nCount) {
+  int first = 0;
+  package->PreparePackage(tid, FTDC_CHAIN_CONTINUE);
+  for (int i = 0; i < nCount; ++i) {
+    CFTDZenqSpecificInstrumentField instrument;
+    if (ppInstrumentID[i] != nullptr) {
+      std::strncpy(instrument.InstrumentID, ppInstrumentID[i], sizeof(instrument.InstrumentID) - 1);
+    }
+    if (!AddRecord(package, CFTDZenqSpecificInstrumentField::m_Describe, &instrument)) {
+      KeepFirstFailure(&first, api->SendToDiaglogFlow());
+      package->PreparePackage(tid, FTDC_CHAIN_CONTINUE);
+      AddRecord(package, CFTDZenqSpecificInstrumentField::m_Describe, &instrument);
+    }
+  }
+  return first;
+}
+
+}  // namespace
+
+int CFtdcUserApiImplBase::SubMarketData(char* ppInstrumentID[], int nCount) {
+  CLockGuard guard(&m_ApiMutex);
+  int first = SendInstrumentPackages(this, &m_ReqPackage, kTidSubMarketData, ppInstrumentID, nCount);
+  KeepFirstFailure(&first, SendToDiaglogFlow());
+
+  m_ReqPackage.PreparePackage(kTidSubMarketData, FTDC_CHAIN_LAST);
+  int32_t sequenceNo = 0;
+  for (auto& entry : m_Subscribers) {
+    CFtdcUserSubscriber* subscriber = entry.second;
+    switch (subscriber->GetResumeType()) {
+      case 0:
+        sequenceNo = 0;
+        break;
+      case 1:
+        sequenceNo = subscriber->GetReceivedCount();
+        break;
+      case 2:
+        sequenceNo = -1;
+        break;
+      default:  // an undefined type repeats the entry before it
+        break;
+    }
+    CFTDZenqDisseminationField dissemination;
+    dissemination.SequenceSeries = entry.first;
+    dissemination.SequenceNo = sequenceNo;
+    AddRecord(&m_ReqPackage, CFTDZenqDisseminationField::m_Describe, &dissemination);
+  }
+  KeepFirstFailure(&first, SendToDiaglogFlow());
+  return first;
+}
+
+int CFtdcUserApiImplBase::UnSubMarketData(char* ppInstrumentID[], int nCount) {
+  CLockGuard guard(&m_ApiMutex);
+  int first = SendInstrumentPackages(this, &m_ReqPackage, kTidUnSubMarketData, ppInstrumentID, nCount);
+  m_ReqPackage.GetFTDCHeader()->Chain = FTDC_CHAIN_LAST;
+  KeepFirstFailure(&first, SendToDiaglogFlow());
+  return first;
+}
+
+int CFtdcUserApiImplBase::GetMarketTopic(const char* pszExchangeID) {
+  CLockGuard guard(&m_ApiMutex);
+  m_ReqPackage.PreparePackage(kTidGetMarketTopic, FTDC_CHAIN_LAST);
+  CFTDZenqReqMarketTopicField request;
+  if (pszExchangeID != nullptr) {
+    std::strncpy(request.ExchangeID, pszExchangeID, sizeof(request.ExchangeID) - 1);
+  }
+  AddRecord(&m_ReqPackage, CFTDZenqReqMarketTopicField::m_Describe, &request);
+  return SendToDiaglogFlow();
+}
+
+void CFtdcUserApiImplBase::EnableMultiChannel(bool bEnable) {
+  m_bMultiChannel = bEnable;
+  // One handler for the engine's life: it owns the session, so a later call cannot leave
+  // a session behind with a handler nobody frees.
+  if (m_pMultiHandler == nullptr) {
+    m_pMultiHandler = new CMDMultiPackageHandler(this, m_pReactor);
+  }
+}
+
+void CFtdcUserApiImplBase::RegisterMultiChannelFront(const char* pszFrontAddress) {
+  if (!m_bMultiChannel || m_pMultiHandler == nullptr) {
+    return;
+  }
+  m_pMultiSession = m_pMultiHandler->Open(pszFrontAddress);
+}
+
+}  // namespace tavir_wux

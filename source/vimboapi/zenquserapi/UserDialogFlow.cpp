@@ -1,0 +1,44 @@
+#include "vimboapi/zenquserapi/UserDialogFlow.h"
+
+namespace tavir_wux {
+
+CFtdcUserDialogFlow::CFtdcUserDialogFlow(bool popRead, int maxNodes, int blockSize, int preallocatedBlocks)
+    : CQueueCachedFlow(popRead, maxNodes, blockSize, preallocatedBlocks), m_nCachedCount(0) {}
+
+CFtdcUserDialogFlow::~CFtdcUserDialogFlow() = default;
+
+int CFtdcUserDialogFlow::Append(const void* data, int length) {
+  CLockGuard guard(&m_Mutex);
+  // The cached flow would drop its oldest node to make room: an unsent request must not be
+  // lost, so the new one is refused instead.
+  if (m_nMaxNodes >= 1 && CCachedFlow::GetCount() - GetFirstKeptId() >= m_nMaxNodes) {
+    return -1;
+  }
+  int id = CQueueCachedFlow::Append(data, length);
+  m_nCachedCount.store(CCachedFlow::GetCount());
+  return id;
+}
+
+int CFtdcUserDialogFlow::Get(int id, void* buffer, int size) {
+  CLockGuard guard(&m_Mutex);
+  int length = CQueueCachedFlow::Get(id, buffer, size);
+  PopFront(true);
+  m_nCachedCount.store(CCachedFlow::GetCount());
+  return length;
+}
+
+int CFtdcUserDialogFlow::GetNodeAddress(int id, void** address) {
+  CLockGuard guard(&m_Mutex);
+  int length = CQueueCachedFlow::GetNodeAddress(id, address);
+  m_nCachedCount.store(CCachedFlow::GetCount());
+  return length;
+}
+
+bool CFtdcUserDialogFlow::Truncate(int count) {
+  CLockGuard guard(&m_Mutex);
+  bool done = CQueueCachedFlow::Truncate(count);
+  m_nCachedCount.store(CCachedFlow::GetCount());
+  return done;
+}
+
+}  // namespace tavir_wux

@@ -1,0 +1,172 @@
+// Engine construction, the flow directory, Init, Join and Release.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "support/ChildProcess.h"
+#include "support/ProcessProbe.h"
+#include "support/TempDir.h"
+#include "testfront/TestFront.h"
+#include "vimboapi/zenquserapi/EngineTestSupport.h"
+
+namespace {
+
+using namespace enginetest;
+
+bool IsDirectory(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(FlowPath, CreatesEveryMissingLevel) {
+  wuxtest::TempDir dir;
+  struct Case {
+    std::string path;
+    std::string made;  // a directory that exists afterwards
+  } cases[] = {
+      {dir.Path() + "/a/b", dir.Path() + "/a/b"},
+      {dir.Path() + "/c/d/", dir.Path() + "/c/d"},
+      {"   " + dir.Path() + "/e/f", dir.Path() + "/e/f"},
+      {dir.Path() + "/a/b/g", dir.Path() + "/a/b/g"},  // parents that exist already
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_TRUE(CFtdcUserApiImplBase::CreateFlowPath(c.path.c_str()));
+    EXPECT_TRUE(IsDirectory(c.made));
+  }
+  // Nothing to create.
+  EXPECT_TRUE(CFtdcUserApiImplBase::CreateFlowPath(""));
+  EXPECT_TRUE(CFtdcUserApiImplBase::CreateFlowPath("    "));
+}
+
+TEST(FlowPath, UncreatablePathsFail) {
+  wuxtest::TempDir dir;
+  std::ofstream(dir.File("file")) << "x";
+  EXPECT_FALSE(CFtdcUserApiImplBase::CreateFlowPath((dir.Path() + "/file/sub").c_str()));
+  // Too long for the engine's buffer once closed by '/': refused whole, never cut short.
+  std::string deep = dir.Path() + "/";
+  while (deep.size() < 2047) deep += "d/";
+  deep.resize(2047);
+  if (deep.back() == '/') deep.back() = 'e';
+  EXPECT_FALSE(CFtdcUserApiImplBase::CreateFlowPath(deep.c_str()));
+  EXPECT_FALSE(IsDirectory(dir.Path() + "/d")) << "no level of it was made";
+  // One shorter fits.
+  deep.resize(2046);
+  if (deep.back() == '/') deep.back() = 'e';
+  EXPECT_TRUE(CFtdcUserApiImplBase::CreateFlowPath(deep.c_str()));
+}
+
+TEST(EngineLifeCycle, ConstructionKeepsTheFlowPathTextAndCreatesIt) {
+  wuxtest::TempDir dir;
+  std::string path = "  " + dir.Path() + "/one/two";
+  CFtdcUserApiImplBase* engine = MakeEngine(path, "MduserApi");
+  EXPECT_EQ(path, engine->GetFlowPath());
+  EXPECT_EQ("MduserApi", engine->GetApiKind());
+  EXPECT_EQ(10, engine->GetHeartbeatTimeout());
+  EXPECT_TRUE(IsDirectory(dir.Path() + "/one/two"));
+  ASSERT_NE(nullptr, engine->GetSubscriber(1));
+  ASSERT_NE(nullptr, engine->GetSubscriber(4));
+  EXPECT_EQ(nullptr, engine->GetSubscriber(2));
+  // Never started: Join returns at once, Release frees everything.
+  EXPECT_EQ(1, engine->Join());
+  engine->Release();
+}
+
+TEST(EngineLifeCycle, UncreatableFlowPathStopsTheProcess) {
+  wuxtest::TempDir dir;
+  std::ofstream(dir.File("file")) << "x";
+  std::string path = dir.Path() + "/file/sub/";
+  wuxtest::ChildResult child = wuxtest::RunInChild([&] { MakeEngine(path); });
+  EXPECT_NE(std::string::npos, child.out.find("create flow path [" + path + "] failed !\n")) << child.out;
+  EXPECT_FALSE(child.exited && child.status == 0);
+}
+
+TEST(EngineLifeCycle, OnlyTheFirstEngineSwitchesTheConnectReactorOff) {
+  wuxtest::TempDir dir;
+  wuxtest::ChildResult child = wuxtest::RunInChild([&] {
+    StartUp();
+    SetStaticConnectReactor(true, false, -1);
+    fflush(stdout);
+    CZenqFtdcUserApi::CreateFtdcUserApi((dir.Path() + "/").c_str(), "TraderApi", false)->Release();
+    CZenqFtdcUserApi::CreateFtdcUserApi((dir.Path() + "/").c_str(), "QryApi", false)->Release();
+    fflush(stdout);
+  });
+  EXPECT_EQ(1u, Count(child.out, "Info: using static connect reactor=[0]. \n")) << child.out;
+}
+
+TEST(EngineLifeCycle, SecondInitStartsNothingAndJoinReturnsAfterRelease) {
+  wuxtest::TempDir dir;
+  CTestFront front;
+  RecordingSpi spi;
+  CFtdcUserApiImplBase* engine = MakeEngine(dir.Path() + "/");
+  engine->RegisterSpi(&spi);
+  engine->RegisterFront(front.Location().c_str());
+  int before = wuxtest::CountThreadsNamed(".api");
+  engine->Init();
+  engine->Init();
+  ASSERT_TRUE(spi.WaitForEvents(1));
+  EXPECT_EQ(before + 1, wuxtest::CountThreadsNamed(".api"));
+  EXPECT_EQ(1, front.ConnectionCount());
+  std::atomic<int> joined{-1};
+  std::thread joiner([&] { joined = engine->Join(); });
+  engine->Release();
+  joiner.join();
+  EXPECT_EQ(0, joined.load());
+  EXPECT_EQ((std::vector<std::string>{"connected"}), spi.Events()) << "no callback after Release";
+}
+
+// Release with a live session flushes what was queued and closes the connection.
+TEST(EngineLifeCycle, ReleaseWithALiveSessionSendsWhatWasQueued) {
+  wuxtest::TempDir dir;
+  CTestFront front;
+  RecordingSpi spi;
+  CFtdcUserApiImplBase* engine = MakeEngine(dir.Path() + "/");
+  engine->RegisterSpi(&spi);
+  engine->RegisterFront(front.Location().c_str());
+  engine->Init();
+  ASSERT_TRUE(spi.WaitForEvents(1));
+  for (int i = 1; i <= 50; ++i) ASSERT_EQ(0, RequestPath::Send(engine, Flow::Dialog, 0x3001, i));
+  engine->Release();
+  EXPECT_TRUE(front.WaitForRequests(50));
+  EXPECT_TRUE(front.WaitForLive(0));
+}
+
+// Release from a callback would wait for its own thread: it warns and returns, and the
+// engine goes on until released from another thread.
+TEST(EngineLifeCycle, ReleaseFromACallbackWarnsAndReturns) {
+  wuxtest::TempDir dir;
+  wuxtest::ChildResult child = wuxtest::RunInChild(
+      [&] {
+        CTestFront front;
+        RecordingSpi spi;
+        CFtdcUserApiImplBase* engine = MakeEngine(dir.Path() + "/");
+        spi.onConnected = [&] { engine->Release(); };
+        engine->RegisterSpi(&spi);
+        engine->RegisterFront(front.Location().c_str());
+        engine->Init();
+        bool connected = spi.WaitForEvents(1);
+        int queued = RequestPath::Send(engine, Flow::Dialog, 0x3001, 1);
+        engine->Release();
+        printf("connected %d queued %d\n", connected ? 1 : 0, queued);
+        fflush(stdout);
+      },
+      20000);
+  EXPECT_TRUE(child.exited && child.status == 0) << child.status;
+  EXPECT_NE(std::string::npos,
+            child.out.find("Warning: Release called from a callback is ignored; call it from another thread.\n"))
+      << child.out;
+  EXPECT_NE(std::string::npos, child.out.find("connected 1 queued 0\n")) << child.out;
+}
+
+}  // namespace
