@@ -485,7 +485,8 @@ void BM_Expand(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(body.size()));
-  state.SetLabel(MethodLabel(method));
+  state.SetLabel(std::string(MethodLabel(method)) + ", " + std::to_string(squeezed.size()) + " -> " +
+                 std::to_string(body.size()) + " B");
 }
 BENCHMARK(BM_Expand)->Arg(COMPRESS_METHOD_ZERO_RUN_E0)->Arg(COMPRESS_METHOD_ZERO_RUN_FF);
 

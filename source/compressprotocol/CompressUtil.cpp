@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavir_wux {
 
 namespace {
@@ -33,25 +37,32 @@ const unsigned int kStepRoomFF = 10;
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the word scans take the lowest byte first");
 
-const uint64_t kOnes = 0x0101010101010101ull;
-const uint64_t kHighBits = 0x8080808080808080ull;
-
-// Flags (high bit) the zero bytes of a word; the lowest flag is exact, those above it may
-// not be, so only the first flagged byte is used.
-inline uint64_t ZeroBytes(uint64_t word) { return (word - kOnes) & ~word & kHighBits; }
-
-// Number of leading bytes of in[0, n) whose high nibble is not E (no E0 escape byte).
-unsigned int PlainRunE0(const unsigned char* in, unsigned int n) {
-  unsigned int k = 0;
-  for (; k + 8 <= n; k += 8) {
-    uint64_t word;
-    memcpy(&word, in + k, 8);
-    uint64_t flags = ZeroBytes((word & (0xF0 * kOnes)) ^ (0xE0 * kOnes));
-    if (flags != 0) return k + static_cast<unsigned int>(__builtin_ctzll(flags) >> 3);
-  }
-  while (k < n && (in[k] & 0xF0) != 0xE0) ++k;
-  return k;
+// Writes value and then 15 zero bytes at out, in one store where the target has one.
+inline void StoreByteAndZeros(unsigned char* out, unsigned char value) {
+#if defined(__SSE2__)
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_cvtsi32_si128(value));
+#else
+  const uint64_t first = value;
+  const uint64_t zeros = 0;
+  memcpy(out, &first, 8);
+  memcpy(out + 8, &zeros, 8);
+#endif
 }
+
+// Per E0 code byte other than the escape: the bytes its step produces (1 for a plain
+// byte, 1 to 15 for E1..EF) and the mask that keeps a plain byte and clears a run's.
+struct TStepE0 {
+  unsigned char produced[256];
+  unsigned char keep[256];
+  constexpr TStepE0() : produced(), keep() {
+    for (int b = 0; b < 256; ++b) {
+      bool run = b > kEscapeE0 && b <= kEscapeE0 + static_cast<int>(kMaxRunE0);
+      produced[b] = static_cast<unsigned char>(run ? b - kEscapeE0 : 1);
+      keep[b] = run ? 0 : 0xFF;
+    }
+  }
+};
+constexpr TStepE0 kStepE0;
 
 // Number of leading bytes of in[0, n) that are neither 0 nor accepted by escaped.
 template <class Escaped>
@@ -70,12 +81,6 @@ unsigned int ZeroRun(const unsigned char* in, unsigned int n) {
   }
   while (k < n && in[k] == 0) ++k;
   return k;
-}
-
-// How many steps may still start at output position o: each needs more than room bytes
-// free behind it.
-inline unsigned int StepsLeft(unsigned int o, unsigned int capacity, unsigned int room) {
-  return capacity > o + room ? capacity - o - room : 0;
 }
 
 }  // namespace
@@ -129,28 +134,19 @@ int DecompressZeroRunE0(const char* input, unsigned int inputLength, char* outpu
   unsigned int o = 0;
   unsigned int i = 0;
   while (i < inputLength) {
-    // Every step, a plain byte included, must find 15 bytes free: a run of plain bytes is
-    // copied at once as far as that holds for each of them.
-    unsigned int steps = StepsLeft(o, capacity, kStepRoomE0);
-    unsigned int run = PlainRunE0(in + i, inputLength - i);
-    if (run != 0) {
-      if (run > steps) return -1;
-      memcpy(out + o, in + i, run);
-      o += run;
-      i += run;
-      continue;
-    }
-    if (steps == 0) return -1;
+    // Every step, a plain byte included, must find 15 bytes free before it starts; so
+    // the 16 bytes from o lie inside the capacity.
+    if (o + kStepRoomE0 >= capacity) return -1;
     unsigned char b = in[i++];
     if (b == kEscapeE0) {
       if (i >= inputLength) return -1;  // escape without its byte
       out[o++] = in[i++];
-    } else {
-      // E1..EF: 1 to 15 zeros. The 16 bytes from o are free, so one fixed-size clear
-      // serves every run length.
-      memset(out + o, 0, kMaxRunE0 + 1);
-      o += b - kEscapeE0;
+      continue;
     }
+    // A plain byte or a run of 1 to 15 zeros (E1..EF), without a branch between them:
+    // the byte (or 0) and 15 zeros are written, and o moves by what the step produced.
+    StoreByteAndZeros(out + o, b & kStepE0.keep[b]);
+    o += kStepE0.produced[b];
   }
   *length = o;
   return 0;
@@ -210,29 +206,23 @@ int DecompressZeroRunFF(const char* input, unsigned int inputLength, char* outpu
   unsigned int o = 0;
   unsigned int i = 0;
   while (i < inputLength) {
-    // Every step must find 10 bytes free (see DecompressZeroRunE0 for the plain runs).
-    unsigned int steps = StepsLeft(o, capacity, kStepRoomFF);
-    const void* escape = memchr(in + i, kEscapeFF, inputLength - i);
-    unsigned int run = escape != nullptr ? static_cast<unsigned int>(static_cast<const unsigned char*>(escape) - in) - i
-                                         : inputLength - i;
-    if (run != 0) {
-      if (run > steps) return -1;
-      memcpy(out + o, in + i, run);
-      o += run;
-      i += run;
+    // Every step must find 10 bytes free before it starts: the 8 bytes from o are inside.
+    if (o + kStepRoomFF >= capacity) return -1;
+    unsigned char b = in[i++];
+    if (b != kEscapeFF) {
+      out[o++] = b;
       continue;
     }
-    if (steps == 0) return -1;
-    ++i;  // the escape
     if (i >= inputLength) return -1;  // escape without its count
     unsigned char k = in[i++];
-    if (k == kEscapeFF) {
-      out[o++] = kEscapeFF;
-    } else {
-      if (o + k > capacity) return -1;
-      memset(out + o, 0, k);
-      o += k;
-    }
+    // FF FF is one FF byte, FF n a run of n zeros; both start with one 8-byte store.
+    bool literal = k == kEscapeFF;
+    unsigned int produced = literal ? 1u : k;
+    if (o + produced > capacity) return -1;
+    uint64_t first = literal ? kEscapeFF : 0;
+    memcpy(out + o, &first, 8);
+    if (produced > 8) memset(out + o + 8, 0, produced - 8);
+    o += produced;
   }
   *length = o;
   return 0;
