@@ -638,9 +638,10 @@ int main(int argc, char** argv) {
   for (const char* method : methods) {
     std::string measured = std::string("BM_MarketData/") + method;
     double ns = time(measured);
-    if (ns <= 0) continue;
-    printf("depth market data, method %s: %9.0f packages/s, ", method, kMarketDataBatch * 1e9 / ns);
-    ratio("", measured, std::string("BM_FloorMarketData/") + method, "1.5M packages/s for method 3");
+    double floor = time(std::string("BM_FloorMarketData/") + method);
+    if (ns <= 0 || floor <= 0) continue;
+    printf("depth market data, method %s: %9.0f packages/s, %6.2fx its floor   (target 1.5M packages/s for method 3)\n",
+           method, kMarketDataBatch * 1e9 / ns, ns / floor);
   }
   ratio("zero-run expansion E0 (method 3)", "BM_Expand/3", "BM_FloorExpand", "3x faster than before");
   ratio("zero-run expansion FF (method 6)", "BM_Expand/6", "BM_FloorExpand", "3x faster than before");

@@ -64,6 +64,14 @@ struct TStepE0 {
 };
 constexpr TStepE0 kStepE0;
 
+// The step of a plain byte or of a run of 1 to 15 zeros (E1..EF), without a branch
+// between them: the byte (or 0) and 15 zeros are written at *o, and *o moves by what the
+// step produced. The 16 bytes from *o must be free.
+inline void PlainOrRunE0(unsigned char* out, unsigned int* o, unsigned char b) {
+  StoreByteAndZeros(out + *o, b & kStepE0.keep[b]);
+  *o += kStepE0.produced[b];
+}
+
 // Number of leading bytes of in[0, n) that are neither 0 nor accepted by escaped.
 template <class Escaped>
 unsigned int LiteralRun(const unsigned char* in, unsigned int n, Escaped escaped) {
@@ -134,6 +142,20 @@ int DecompressZeroRunE0(const char* input, unsigned int inputLength, char* outpu
   unsigned int o = 0;
   unsigned int i = 0;
   while (i < inputLength) {
+    // Four steps at once while none is an escape and the last of them (after at most 45
+    // bytes) still finds its room, so that each would pass its own check.
+    while (i + 4 <= inputLength && o + 3 * kMaxRunE0 + kStepRoomE0 < capacity) {
+      uint32_t word;
+      memcpy(&word, in + i, 4);
+      uint32_t x = word ^ (kEscapeE0 * 0x01010101u);
+      if (((x - 0x01010101u) & ~x & 0x80808080u) != 0) break;  // an E0 among them
+      PlainOrRunE0(out, &o, in[i]);
+      PlainOrRunE0(out, &o, in[i + 1]);
+      PlainOrRunE0(out, &o, in[i + 2]);
+      PlainOrRunE0(out, &o, in[i + 3]);
+      i += 4;
+    }
+    if (i >= inputLength) break;
     // Every step, a plain byte included, must find 15 bytes free before it starts; so
     // the 16 bytes from o lie inside the capacity.
     if (o + kStepRoomE0 >= capacity) return -1;
@@ -143,10 +165,7 @@ int DecompressZeroRunE0(const char* input, unsigned int inputLength, char* outpu
       out[o++] = in[i++];
       continue;
     }
-    // A plain byte or a run of 1 to 15 zeros (E1..EF), without a branch between them:
-    // the byte (or 0) and 15 zeros are written, and o moves by what the step produced.
-    StoreByteAndZeros(out + o, b & kStepE0.keep[b]);
-    o += kStepE0.produced[b];
+    PlainOrRunE0(out, &o, b);
   }
   *length = o;
   return 0;
