@@ -48,7 +48,8 @@ function(wux_deliverable name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/source/${D_DIR}/*.cpp)
   add_library(${name} SHARED ${srcs})
   wux_source_names(${srcs})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/source)
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/source>
+                                            $<INSTALL_INTERFACE:${WUX_INSTALL_INCLUDEDIR}>)
   target_compile_definitions(${name} PRIVATE WUX_BUILDING_LIBRARY)
   target_link_libraries(${name} PRIVATE ${D_DEPS} startup)
   # Nothing in a library references the terminal-information interface or the key-file
@@ -65,6 +66,11 @@ function(wux_deliverable name)
     # Sanitizer runtimes are resolved from the executable, so only plain builds can insist.
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
+  # Installed for applications: the library and its public headers, the headers of its
+  # folder named *Ftdc*.h (they include nothing but each other and the records header).
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/source/${D_DIR}/*Ftdc*.h)
+  install(TARGETS ${name} EXPORT ZenqApiTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES ${headers} DESTINATION ${WUX_INSTALL_INCLUDEDIR})
 endfunction()
 
 # wux_tests(folder DEPS ...): tests/<folder>/*.cpp as one GoogleTest executable.

@@ -1,8 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian 12), builds the three libraries and runs the example.
+# The trading demo: installs what is missing (Debian 12), builds the trader library, the
+# test front and the demo, starts the test front on loopback and runs examples/trader_demo
+# against it (trading and query connection on the same front). Ends with the demo's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "$(dirname "$0")/install-deps.sh"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target load_libraries
-./build/examples/load_libraries build
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)" --target trader_demo zenq_testfront
+
+work=$(mktemp -d)
+front_pid=""
+cleanup() {
+  if [ -n "$front_pid" ]; then kill "$front_pid" 2>/dev/null || true; wait "$front_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+./build/zenq_testfront 0 >"$work/front.log" 2>&1 &
+front_pid=$!
+front=""
+for _ in $(seq 100); do
+  front=$(grep -o 'tcp://127\.0\.0\.1:[0-9]*' "$work/front.log" | head -n 1 || true)
+  [ -n "$front" ] && break
+  sleep 0.1
+done
+if [ -z "$front" ]; then
+  echo "the test front did not start:" >&2
+  cat "$work/front.log" >&2
+  exit 1
+fi
+echo "test front on $front"
+mkdir -p "$work/flow"
+./build/examples/trader_demo "$front" "$front" "$work/flow/"

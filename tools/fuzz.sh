@@ -26,6 +26,11 @@ for target in "${targets[@]}"; do
     printf '\x00\x02\x00\x00\x0f\x01\x03\x0a\xe1\x20\x4c\xe3\x02\xe2\x12\x34\xe3\x01\xef\xe1' >"$corpus/compressed"
     printf '\x01\x0a\x00\x20\x4c\x00\x00\x00\x02\x00\x00\x12\x34\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' >"$corpus/datagram"
   fi
+  if [ "$name" = fuzz_ns_response ]; then
+    # Seeds: an answer of two fronts and a symbol, and one with no front text.
+    printf '\x2f\xff\x00\x00\x00\x00\x00\x24tcp://127.0.0.1:1\r\ntcp://[::1]:2\r\n\x00\x00\x00\x00\x04sym\x00' >"$corpus/answer"
+    printf '\x2f\xff\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00' >"$corpus/empty"
+  fi
   echo "== $name for ${seconds}s"
   ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} "$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 -artifact_prefix="$build/fuzz/$name-"

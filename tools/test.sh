@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12), builds and runs every test: a normal build, then an
-# address+undefined sanitizer build with clang, which also runs the fuzz targets briefly.
+# address+undefined sanitizer build with clang, which also runs the fuzz targets briefly,
+# then a thread sanitizer build with clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "$(dirname "$0")/install-deps.sh"
@@ -18,3 +19,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 if [ -x tools/fuzz.sh ]; then
   tools/fuzz.sh build-asan
 fi
+
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DWUX_SANITIZE=thread -DWUX_BENCH=OFF
+cmake --build build-tsan -j "$jobs"
+TSAN_OPTIONS="second_deadlock_stack=1" ctest --test-dir build-tsan --output-on-failure -j "$jobs" --timeout 600

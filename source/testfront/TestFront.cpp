@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 #include "channelprotocol/ChannelProtocol.h"
 #include "compressprotocol/CompressProtocol.h"
@@ -63,6 +65,7 @@ class CTestFront::CImpl : private TFrontThread,
   struct TConnection {
     int index = 0;
     CFTDCSession* session = nullptr;  // not owned: deletes itself; null once ended
+    bool dropped = false;             // the test dropped it; its end is on the way
     std::map<uint16_t, uint32_t> nextSequence;  // per non-topic series
     std::map<uint16_t, size_t> topicNext;       // followed topic -> next index to send
   };
@@ -184,14 +187,17 @@ class CTestFront::CImpl : private TFrontThread,
     }
     if (script) answers = script(received);
     for (const TTestPackage& answer : answers) {
-      if (connection->session == nullptr) break;
-      Send(connection, answer, received.requestId);
+      if (answer.onTopic) {
+        AppendTopic(answer);
+      } else if (connection->session != nullptr) {
+        Send(connection, answer, received.requestId);
+      }
     }
     for (int i = 0, n = received.CountField(kFieldIdDissemination); i < n; ++i) {
       CFTDZenqDisseminationField dissemination;
       received.Get(&dissemination, i);
       uint16_t series = static_cast<uint16_t>(dissemination.SequenceSeries);
-      if (m_Topics.count(series) != 0) Follow(connection, series, static_cast<uint32_t>(dissemination.SequenceNo));
+      if (m_Topics.count(series) != 0) Follow(connection, series, dissemination.SequenceNo);
     }
 
     // Recorded last: a test that saw the request also sees its answers on the wire.
@@ -212,12 +218,12 @@ class CTestFront::CImpl : private TFrontThread,
   TConnection* Live(int index) {
     if (index == 0) {
       for (auto it = m_Connections.rbegin(); it != m_Connections.rend(); ++it) {
-        if (it->second.session != nullptr) return &it->second;
+        if (it->second.session != nullptr && !it->second.dropped) return &it->second;
       }
       return nullptr;
     }
     auto found = m_Connections.find(index);
-    if (found == m_Connections.end() || found->second.session == nullptr) return nullptr;
+    if (found == m_Connections.end() || found->second.session == nullptr || found->second.dropped) return nullptr;
     return &found->second;
   }
 
@@ -243,9 +249,26 @@ class CTestFront::CImpl : private TFrontThread,
     return true;
   }
 
-  void Follow(TConnection* connection, uint16_t series, uint32_t count) {
+  // Appends to the topic of the package's series and sends it to every follower; the
+  // package's sequence number.
+  uint32_t AppendTopic(const TTestPackage& package) {
+    TTopic& topic = m_Topics[package.series];
+    topic.packages.push_back(package);
+    for (auto& entry : m_Connections) {
+      if (entry.second.session != nullptr && entry.second.topicNext.count(package.series) != 0) {
+        SendTopic(&entry.second, package.series);
+      }
+    }
+    return topic.first + static_cast<uint32_t>(topic.packages.size() - 1);
+  }
+
+  void Follow(TConnection* connection, uint16_t series, int32_t count) {
     TTopic& topic = m_Topics[series];
-    size_t next = count + 1 > topic.first ? count + 1 - topic.first : 0;
+    size_t next = topic.packages.size();  // a negative count: new packages only
+    if (count >= 0) {
+      uint64_t wanted = static_cast<uint64_t>(count) + 1;
+      next = wanted > topic.first ? static_cast<size_t>(wanted - topic.first) : 0;
+    }
     connection->topicNext[series] = next;
     SendTopic(connection, series);
   }
@@ -330,20 +353,11 @@ void CTestFront::CreateTopic(uint16_t series, uint32_t firstSequenceNo) {
 
 uint32_t CTestFront::PushTopic(const TTestPackage& package) {
   uint32_t sequenceNo = 0;
-  m_pImpl->RunOnReactor([&] {
-    CImpl::TTopic& topic = m_pImpl->m_Topics[package.series];
-    topic.packages.push_back(package);
-    sequenceNo = topic.first + static_cast<uint32_t>(topic.packages.size() - 1);
-    for (auto& entry : m_pImpl->m_Connections) {
-      if (entry.second.session != nullptr && entry.second.topicNext.count(package.series) != 0) {
-        m_pImpl->SendTopic(&entry.second, package.series);
-      }
-    }
-  });
+  m_pImpl->RunOnReactor([&] { sequenceNo = m_pImpl->AppendTopic(package); });
   return sequenceNo;
 }
 
-bool CTestFront::FollowTopic(uint16_t series, uint32_t count, int connection) {
+bool CTestFront::FollowTopic(uint16_t series, int32_t count, int connection) {
   bool followed = false;
   m_pImpl->RunOnReactor([&] {
     CImpl::TConnection* live = m_pImpl->Live(connection);
@@ -359,6 +373,7 @@ bool CTestFront::Disconnect(int connection) {
   m_pImpl->RunOnReactor([&] {
     CImpl::TConnection* live = m_pImpl->Live(connection);
     if (live == nullptr) return;
+    live->dropped = true;
     live->session->Disconnect(kReasonDroppedByFront);
     dropped = true;
   });
@@ -368,7 +383,10 @@ bool CTestFront::Disconnect(int connection) {
 void CTestFront::DisconnectAll() {
   m_pImpl->RunOnReactor([&] {
     for (auto& entry : m_pImpl->m_Connections) {
-      if (entry.second.session != nullptr) entry.second.session->Disconnect(kReasonDroppedByFront);
+      if (entry.second.session != nullptr && !entry.second.dropped) {
+        entry.second.dropped = true;
+        entry.second.session->Disconnect(kReasonDroppedByFront);
+      }
     }
   });
 }

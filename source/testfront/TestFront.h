@@ -7,9 +7,9 @@
 //
 // Threads: the front runs its own reactor thread, started by the constructor and joined
 // by the destructor. Every public method may be called from any thread (the test's);
-// changes of connections and sends run on the reactor thread through a sent event, so a
-// push has been handed to the connection's send cache when the call returns. Script
-// functions run on the reactor thread. Owns its reactor, listener, sessions and topics.
+// changes of connections and sends run on the reactor thread before the call returns, so
+// a push has been written to the socket (or, when it is full, to the send cache) by then.
+// Script functions run on the reactor thread and may call the front. Owns its reactor, listener, sessions and topics.
 //
 // Numbering: a package of a topic (PushTopic) carries its place in the topic, from the
 // topic's first number; any other package carries 0 on series 0 and 1, 2, 3 ... per
@@ -18,13 +18,9 @@
 // 2, 3 ... in order of acceptance.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
-#include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,6 +62,9 @@ struct TTestPackage {
   uint32_t requestId = 0;
   // 0: numbered by the front (see above); otherwise sent as it is.
   uint32_t sequenceNo = 0;
+  // An answer that goes to the topic of its series (as PushTopic) instead of to the
+  // connection alone.
+  bool onTopic = false;
   std::vector<TTestField> fields;
 
   TTestPackage() = default;
@@ -140,13 +139,15 @@ class CTestFront {
   // that follows the topic. Returns the package's sequence number.
   uint32_t PushTopic(const TTestPackage& package);
   // The connection follows the topic from the package after count on (what it has not
-  // yet got is sent at once). A received package with dissemination fields does this for
-  // each topic it names, after the script's answers.
-  bool FollowTopic(uint16_t series, uint32_t count, int connection = 0);
+  // yet got is sent at once); a negative count: from the next new package on. A received
+  // package with dissemination fields does this for each topic of the front it names,
+  // after the script's answers.
+  bool FollowTopic(uint16_t series, int32_t count, int connection = 0);
 
   // --- Connections.
-  // Drops the connection (0: the latest live one) at once, without flushing; false when
-  // it is not live.
+  // Drops the connection (0: the latest live one) at once, without flushing what the
+  // socket has not taken yet; false when it is not live or already dropped. A dropped
+  // connection takes no more pushes; it stops counting as live once its end is handled.
   bool Disconnect(int connection = 0);
   void DisconnectAll();
   // While refusing, accepted connections are closed at once and never count.

@@ -100,8 +100,9 @@ void CTestReactorThread::Run(const std::function<void()>& work) {
 
 void CTestReactorThread::Stop() {
   if (!m_pImpl->m_bStarted) return;
+  // Through the woken queue: a stop sent from here would wait for the end of the poll.
+  Run([this] { m_pImpl->m_Reactor.Stop(0); });
   m_pImpl->m_bStarted = false;
-  m_pImpl->m_Reactor.Stop(0);
   m_pImpl->m_Reactor.Join();
 }
 

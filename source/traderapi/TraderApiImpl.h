@@ -36,6 +36,10 @@ class CFtdcTraderApiImpl : public CFtdcTraderApiRouting {
   void OnRspQueryUserLogin(CFTDZenqRspUserLoginField* pRspUserLogin, CFTDZenqRspInfoField* pRspInfo, int nRequestID,
                            bool bIsLast) override;
 
+  // For tests, which reach the engines' own seams.
+  CZenqFtdcUserApi* TradeEngine() const { return m_pTradeApi; }
+  CZenqFtdcUserApi* QueryEngine() const { return m_pQueryApi; }
+
  protected:
   ~CFtdcTraderApiImpl() override = default;
 

@@ -218,13 +218,23 @@ TEST_F(ChannelLayer, StreamBytesReachTheUpperLayerAcrossReads) {
 }
 
 TEST_F(ChannelLayer, ReceivePackageLeftFullIsAReadErrorNotASpin) {
-  Build(CHANNEL_STREAM, 64);
-  wuxtest::HoldingUpper upper(&reactor);
-  upper.AttachLower(layer.get(), 0);
-  ASSERT_TRUE(pair->PeerWrite(Bytes(100, 'z')));
-  EXPECT_EQ(layer->HandleInput(), -1);
-  EXPECT_EQ(session.Ids(), std::vector<int>{EVENT_CHANNEL_READ_ERROR});
-  EXPECT_EQ(upper.sink.packages.back().size(), 64u);
+  // A plain socket reads a 0-byte read as the peer closing, which would hide a missing
+  // check; the TLS channel answers it with 0, "nothing now", and the loop would end quietly
+  // with the package still full.
+  for (bool emptyReadIsNothing : {false, true}) {
+    SCOPED_TRACE(emptyReadIsNothing ? "empty read answers 0" : "plain socket");
+    Build(CHANNEL_STREAM, 64);
+    pair->channel->emptyReadIsNothing = emptyReadIsNothing;
+    session.events.clear();
+    wuxtest::HoldingUpper upper(&reactor);
+    upper.AttachLower(layer.get(), 0);
+    ASSERT_TRUE(pair->PeerWrite(Bytes(100, 'z')));
+    EXPECT_EQ(layer->HandleInput(), -1);
+    EXPECT_EQ(session.Ids(), std::vector<int>{EVENT_CHANNEL_READ_ERROR});
+    EXPECT_EQ(upper.sink.packages.back().size(), 64u);
+    EXPECT_EQ(pair->channel->readsAsked, std::vector<int>{64}) << "no read of 0 bytes is asked";
+    TearDown();
+  }
 }
 
 TEST_F(ChannelLayer, InputHeldInsideTheChannelIsDrainedWithoutWaiting) {

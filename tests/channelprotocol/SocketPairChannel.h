@@ -20,21 +20,24 @@ namespace wuxtest {
 
 using Bytes = std::vector<unsigned char>;
 
-// A PairChannel that can cap each write (a short write) and records the write sizes
-// asked for.
+// A PairChannel that can cap each write (a short write) and records the read and write
+// sizes asked for.
 class SocketPairChannel : public PairChannel {
  public:
   SocketPairChannel(int type, int socket) : PairChannel(type, socket) {}
 
   int writeLimit = INT_MAX;
   std::vector<int> writesAsked;
+  std::vector<int> readsAsked;
+  std::vector<int> readResults;  // what each read returned, in order
+  // When set, a read of 0 bytes answers 0 ("nothing now", as the TLS channel does) instead
+  // of reaching the socket, where a stream's recv of 0 bytes reads as the peer closing.
+  bool emptyReadIsNothing = false;
   // When set, the channel claims pending input while its socket holds unread bytes (as a
   // TLS channel does for decrypted bytes the socket no longer shows).
   bool reportPending = false;
 
   bool KeepsInput() const override { return reportPending; }
-  // The result of every read, in order.
-  std::vector<int> readResults;
 
   bool HasPendingInput() override {
     if (!reportPending || !IsConnected()) return false;
@@ -44,7 +47,8 @@ class SocketPairChannel : public PairChannel {
 
  protected:
   int ReadImp(int size, char* buffer) override {
-    int n = PairChannel::ReadImp(size, buffer);
+    readsAsked.push_back(size);
+    int n = size == 0 && emptyReadIsNothing ? 0 : PairChannel::ReadImp(size, buffer);
     readResults.push_back(n);
     return n;
   }

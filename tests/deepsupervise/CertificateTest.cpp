@@ -283,6 +283,64 @@ TEST(AppCertificate, ResponseWithoutAWholeBlockRegistersNothing) {
   testing::internal::GetCapturedStdout();
 }
 
+TEST(AppCertificate, WholeBlocksThatDecryptToNoKeyRegisterNothing) {
+  // Whole blocks that decrypt, but to nothing or to a text that ends at once: no key.
+  struct Case {
+    const char* name;
+    char type;
+    std::string plain;  // of each block
+    int blocks;
+  } cases[] = {
+      {"one empty PKCS#1 block", '1', "", 1},
+      {"two empty PKCS#1 blocks", '1', "", 2},
+      {"a text beginning with NUL", '1', std::string("\0key", 4), 1},
+      {"a raw block of zeros", '4', std::string(256, '\0'), 1},
+  };
+  // One requester: a refused response leaves it as it was.
+  auto requester = NewApi();
+  const DS_APP_INFO app = App("ab", "c", '1');
+  char request[8192];
+  int len = 0;
+  ASSERT_EQ(requester->PrepareUserCertificate(&app, request, sizeof(request), &len), 0);
+  std::vector<unsigned char> stream;
+  ASSERT_TRUE(DecodeLengthPrefixedBase64(request, &stream));
+  DS_USER_CERT_REQUEST decoded;
+  ASSERT_TRUE(ReadRequestStream(stream.data(), stream.size(), &decoded));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DS_USER_CERT_RESPONSE response;
+    memset(&response, 0, sizeof(response));
+    strcpy(response.AppID, "ab");
+    response.EncryptType = c.type;
+    response.KeyType = '1';
+    strcpy(response.KeyID, "1");
+    response.DigestType = '6';
+    response.CipherLen = 256 * c.blocks;
+    for (int i = 0; i < c.blocks; ++i) {
+      ASSERT_EQ(RsaPublicEncryptBlock(reinterpret_cast<const unsigned char*>(c.plain.data()),
+                                      static_cast<int>(c.plain.size()), decoded.PubKey, response.Cipher + 256 * i,
+                                      c.type),
+                256);
+    }
+    Md5Digest(response.Cipher, response.CipherLen, response.Digest);
+    response.DigestLen = 16;
+
+    testing::internal::CaptureStdout();
+    int result = requester->RegisterRspUserCertificate(ResponseText(response).c_str());
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result, -1);
+    EXPECT_NE(out.find("certificate carries no key !"), std::string::npos) << out;
+    // Nothing was registered: a check still has no key to deliver.
+    char output[8192];
+    int produced = 0;
+    testing::internal::CaptureStdout();
+    result = requester->CheckProxyUserCertificate(&app, RequestFor(app, dstest::KeyNo(4), '1').c_str(), output,
+                                                  sizeof(output), &produced);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result, -3);
+  }
+}
+
 TEST(AppCertificate, DigestOfUnknownTypeIsPrintedAsHex) {
   CDeepSuperviseImpl impl;
   DS_USER_CERT_RESPONSE response;

@@ -113,6 +113,23 @@ TEST(MultiCommon, IPv6InterfaceIsChosenByItsFirstAddress) {
   EXPECT_EQ(index, -1);
 }
 
+TEST(MultiCommon, IPv6AddressTextIsBoundedByItsPlace) {
+  std::vector<platform::InterfaceAddress> addresses;
+  platform::GetInterfaceAddresses(AF_INET6, &addresses);
+  if (addresses.empty()) GTEST_SKIP() << "no IPv6 address on this machine";
+  // An interface's address text has at least three characters: each interface's first
+  // one is cut to fit the 3-byte place and so matches nothing, and the bytes after the
+  // place stay as they were (the array is large enough that an unbounded copy shows here
+  // rather than as a crash).
+  char out[64];
+  memset(out, '#', sizeof out);
+  int index = -1;
+  EXPECT_EQ(GetIpv6InterfaceIndex(addresses.front().address.c_str(), out, 3, &index), nullptr);
+  EXPECT_EQ(index, -1);
+  EXPECT_EQ(out[2], '\0');
+  EXPECT_EQ(out[3], '#');
+}
+
 TEST(MultiCommon, HostPartSplitsAtTheFirstAt) {
   struct Case {
     const char* host;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -40,6 +41,7 @@ struct HandshakeCase {
   bool verifyPeer;              // the flag given with the certificate files
   const char* expectedError;    // null: the handshake succeeds
   const char* expectedName;     // common name the channel keeps, on success
+  const char* host = nullptr;  // null: the peer's address; else a name the front is located by
 };
 
 void PrintTo(const HandshakeCase& c, std::ostream* out) { *out << c.name; }
@@ -66,7 +68,8 @@ TEST_P(SslClientHandshake, VerifiesChainAndHostBeforeHandingOutAChannel) {
   TlsPeer peer(options, [](SSL*, int, const std::atomic<bool>&) {});
 
   wuxtest::ReportRecorder reports;
-  ClientAttempt attempt = ConnectThrough(factory, peer.Location());
+  ClientAttempt attempt = c.host == nullptr ? ConnectThrough(factory, peer.Location())
+                                            : ssltest::HandshakeAsLocated(factory, peer.Location(c.host), peer.Port());
 
   if (c.expectedError == nullptr) {
     ASSERT_NE(nullptr, attempt.channel) << attempt.error;
@@ -90,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         HandshakeCase{"UntrustedChainWithVerifyFlagOff", &TestPki::selfSignedCert, REGISTER_CA, false, kRefused,
                       nullptr},
         HandshakeCase{"CertificateForAnotherHost", &TestPki::wrongHostCert, REGISTER_CA, true, kRefused, nullptr},
+        HandshakeCase{"DnsNameOfTheHost", &TestPki::serverCert, REGISTER_CA, true, nullptr, "front.test",
+                      "localhost"},
+        HandshakeCase{"CertificateForAnotherDnsName", &TestPki::wrongHostCert, REGISTER_CA, true, kRefused, nullptr,
+                      "localhost"},
         HandshakeCase{"UnreadableCaFileTrustsNothing", &TestPki::serverCert, REGISTER_UNREADABLE_CA, true, kRefused,
                       nullptr},
         HandshakeCase{"NothingRegisteredTrustsOnlyTheSystemStore", &TestPki::serverCert, REGISTER_NOTHING, false,
@@ -158,32 +165,41 @@ class SslHandshakeBound : public ::testing::TestWithParam<PeerBehaviour> {
 
 // The whole handshake is bounded, not each wait: a peer that keeps every wait short by
 // sending a byte at a time (a record that would take minutes to complete) is given up on
-// as one that says nothing.
+// as one that says nothing. Run in a child with a limit, so that a bound re-armed at every
+// wait fails within seconds instead of hanging.
 TEST_P(SslHandshakeBound, GivesUpOnAPeerThatNeverFinishes) {
   PeerBehaviour behaviour = GetParam();
-  TlsPeer peer(PeerOptions{}, [behaviour](SSL*, int socket, const std::atomic<bool>& stop) {
-    char hello[4096];
-    if (recv(socket, hello, sizeof hello, 0) <= 0) return;  // the client's first flight
-    if (behaviour == PEER_TRICKLING) {
-      // A handshake record announcing 16384 bytes, then its body a byte at a time.
-      static const char header[] = {0x16, 0x03, 0x03, 0x40, 0x00};
-      if (send(socket, header, sizeof header, MSG_NOSIGNAL) != sizeof header) return;
-      while (!stop) {
-        char zero = 0;
-        if (send(socket, &zero, 1, MSG_NOSIGNAL) != 1) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      }
-    } else {
-      while (!stop && recv(socket, hello, sizeof hello, 0) > 0) {
-      }
-    }
-  });
-  CSslNetworkFactory factory;
-  ASSERT_EQ(0, factory.SetCertificate(true, Pki().clientCert.c_str(), Pki().leafKey.c_str(),
-                                      Pki().caCert.c_str(), ""));
-  ClientAttempt attempt = ConnectThrough(factory, peer.Location());
-  EXPECT_EQ(nullptr, attempt.channel);
-  EXPECT_EQ("Can not connect to SSL server due to timeout", attempt.error);
+  const TestPki& pki = Pki();
+  wuxtest::ChildResult result = wuxtest::RunInChild(
+      [&] {
+        TlsPeer peer(PeerOptions{}, [behaviour](SSL*, int socket, const std::atomic<bool>& stop) {
+          char hello[4096];
+          if (recv(socket, hello, sizeof hello, 0) <= 0) return;  // the client's first flight
+          if (behaviour == PEER_TRICKLING) {
+            // A handshake record announcing 16384 bytes, then its body a byte at a time.
+            static const char header[] = {0x16, 0x03, 0x03, 0x40, 0x00};
+            if (send(socket, header, sizeof header, MSG_NOSIGNAL) != sizeof header) return;
+            while (!stop) {
+              char zero = 0;
+              if (send(socket, &zero, 1, MSG_NOSIGNAL) != 1) return;
+              std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+          } else {
+            while (!stop && recv(socket, hello, sizeof hello, 0) > 0) {
+            }
+          }
+        });
+        CSslNetworkFactory factory;
+        if (factory.SetCertificate(true, pki.clientCert.c_str(), pki.leafKey.c_str(), pki.caCert.c_str(), "") != 0) {
+          printf("no certificate\n");
+          return;
+        }
+        ClientAttempt attempt = ConnectThrough(factory, peer.Location());
+        printf("%s: %s\n", attempt.channel != nullptr ? "connected" : "refused", attempt.error.c_str());
+      },
+      ssltest::kBoundedHandshakeChildMs);
+  ASSERT_TRUE(result.exited) << "still in the handshake after " << ssltest::kBoundedHandshakeChildMs << " ms";
+  EXPECT_EQ("refused: Can not connect to SSL server due to timeout\n", result.out) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ssl, SslHandshakeBound, ::testing::Values(PEER_SILENT, PEER_TRICKLING),

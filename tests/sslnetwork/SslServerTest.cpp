@@ -9,6 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -162,23 +165,72 @@ INSTANTIATE_TEST_SUITE_P(
                       ServerCase{"UntrustedClient", &TestPki::selfSignedCert, "client SSL_new error", nullptr}),
     [](const ::testing::TestParamInfo<ServerCase>& info) { return std::string(info.param.name); });
 
-// A client that connects and says nothing does not hold the accepting thread past the
-// handshake's bound.
-TEST(SslServer, GivesUpOnASilentClient) {
-  ssltest::ScopedHandshakeTimeout bound(300);
-  const TestPki& pki = Pki();
-  CSslNetworkFactory factory;
-  ASSERT_EQ(0, factory.SetCertificate(false, pki.serverCert.c_str(), pki.leafKey.c_str(), pki.caCert.c_str(), ""));
-  Listening listening(factory);
-  int silent = ConnectLoopback(listening.Port());
-  ASSERT_GE(silent, 0);
-  std::unique_ptr<CChannel> channel(listening.Accept());
-  EXPECT_EQ(nullptr, channel);
-  EXPECT_STREQ("Can not accpet SSL client due to timeout", listening.server->GetLastError());
-  char byte;
-  EXPECT_EQ(0, recv(silent, &byte, 1, 0)) << "the server closed the connection";
-  close(silent);
+enum ClientBehaviour { CLIENT_SILENT, CLIENT_TRICKLING };
+
+void PrintTo(ClientBehaviour behaviour, std::ostream* out) {
+  *out << (behaviour == CLIENT_SILENT ? "silent" : "trickling");
 }
+
+class SslServerHandshakeBound : public ::testing::TestWithParam<ClientBehaviour> {
+ protected:
+  ssltest::ScopedHandshakeTimeout bound{300};
+};
+
+// A client that connects and says nothing, or that sends a record a byte at a time so
+// that no single wait runs out, does not hold the accepting thread past the handshake's
+// bound. Run in a child with a limit, so that a bound re-armed at every wait fails within
+// seconds instead of hanging.
+TEST_P(SslServerHandshakeBound, GivesUpOnAClientThatNeverFinishes) {
+  const ClientBehaviour behaviour = GetParam();
+  const TestPki& pki = Pki();
+  wuxtest::ChildResult result = wuxtest::RunInChild(
+      [&] {
+        CSslNetworkFactory factory;
+        if (factory.SetCertificate(false, pki.serverCert.c_str(), pki.leafKey.c_str(), pki.caCert.c_str(), "") != 0) {
+          printf("no certificate\n");
+          return;
+        }
+        Listening listening(factory);
+        int client = ConnectLoopback(listening.Port());
+        if (client < 0) {
+          printf("no connection\n");
+          return;
+        }
+        std::atomic<bool> stop{false};
+        std::thread trickle;
+        if (behaviour == CLIENT_TRICKLING) {
+          trickle = std::thread([client, &stop] {
+            // A handshake record announcing 16384 bytes, then its body a byte at a time.
+            static const char header[] = {0x16, 0x03, 0x01, 0x40, 0x00};
+            if (send(client, header, sizeof header, MSG_NOSIGNAL) != sizeof header) return;
+            while (!stop) {
+              char zero = 0;
+              if (send(client, &zero, 1, MSG_NOSIGNAL) != 1) return;
+              std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+          });
+        }
+        std::unique_ptr<CChannel> channel(listening.Accept());
+        stop = true;
+        if (trickle.joinable()) trickle.join();
+        char byte;
+        // The server closed the connection: the client reads its end (a reset, after
+        // unread trickled bytes, also counts).
+        bool closed = recv(client, &byte, 1, 0) <= 0;
+        close(client);
+        const char* error = listening.server->GetLastError();
+        printf("%s: %s, %s\n", channel != nullptr ? "served" : "refused", error != nullptr ? error : "(none)",
+               closed ? "closed" : "open");
+      },
+      ssltest::kBoundedHandshakeChildMs);
+  ASSERT_TRUE(result.exited) << "still in the handshake after " << ssltest::kBoundedHandshakeChildMs << " ms";
+  EXPECT_EQ("refused: Can not accpet SSL client due to timeout, closed\n", result.out) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ssl, SslServerHandshakeBound, ::testing::Values(CLIENT_SILENT, CLIENT_TRICKLING),
+                         [](const ::testing::TestParamInfo<ClientBehaviour>& info) {
+                           return std::string(info.param == CLIENT_SILENT ? "Silent" : "Trickling");
+                         });
 
 // The server side's cipher restriction cannot be met by this TLS library; the context then
 // keeps the library's default list, so a TLS 1.2 client is still served.

@@ -27,7 +27,7 @@
 using namespace tavir_wux;
 using wuxtest::ChildResult;
 using wuxtest::RunInChild;
-using wuxtest::ThreadsInProcess;
+using wuxtest::CountFrameworkThreads;
 
 namespace {
 
@@ -48,11 +48,11 @@ std::string Chain() {
 // What the start-up made, one line.
 void PrintState(const char* when) {
   printf("%s: chain=%s monitor=%d logger=%d threadMutex=%d connectReactor=%d started=%d adapter=%d fields=%d "
-         "packages=%d threads=%d\n",
+         "packages=%d frameworkThreads=%d\n",
          when, Chain().c_str(), g_pEventMonitor != nullptr, g_pLogger != nullptr, GetThreadTableMutex() != nullptr,
          StaticConnectReactorExists(), IsStaticConnectReactorStarted(), CDSUserApiAdapter::Exists(),
          GetFieldDescribeMap().GetCount(), g_PackageDefineMap != nullptr ? g_PackageDefineMap->GetCount() : -1,
-         ThreadsInProcess());
+         CountFrameworkThreads());
 }
 
 TEST(WuxRegister, StartUpMakesEveryObjectPrintsOneLineAndExitUndoesIt) {
@@ -73,7 +73,7 @@ TEST(WuxRegister, StartUpMakesEveryObjectPrintsOneLineAndExitUndoesIt) {
   EXPECT_EQ(result.status, 0);
   const std::string loaded =
       "chain=multi,udp,tcp,ssl,default monitor=1 logger=1 threadMutex=1 connectReactor=1 started=0 adapter=1 "
-      "fields=209 packages=272 threads=1\n";
+      "fields=209 packages=272 frameworkThreads=0\n";
   EXPECT_EQ(result.out, "CWuxRegister.....Init...\n"
                         "loaded: " + loaded +
                         "unloaded: chain=default monitor=0 logger=0 threadMutex=0 connectReactor=0 adapter=0 "

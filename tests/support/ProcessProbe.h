@@ -50,6 +50,22 @@ inline int CountThreadsNamed(const char* name) {
   return count;
 }
 
+// How many of the process's threads are named as the framework names its threads: "." and
+// the thread's own name, or no name at all. The test's own threads and a sanitizer's
+// background thread carry the program's name and are not counted.
+inline int CountFrameworkThreads() {
+  int count = 0;
+  for (const std::string& id : ThreadIds()) {
+    std::string path = "/proc/self/task/" + id + "/comm";
+    FILE* file = fopen(path.c_str(), "r");
+    if (file == nullptr) continue;
+    char comm[32] = {0};
+    if (fgets(comm, sizeof comm, file) != nullptr && (comm[0] == '.' || comm[0] == '\n' || comm[0] == '\0')) ++count;
+    fclose(file);
+  }
+  return count;
+}
+
 // The leaks the leak checker finds now; 0 in a build without it.
 inline int LeakCount() {
 #ifdef WUXTEST_LEAK_CHECKED

@@ -221,6 +221,17 @@ TEST_F(TestFrontTest, TopicResumesFromTheCountALoginNamesAfterTheAnswers) {
     ASSERT_TRUE(late.ReadFrame(&frame));
     EXPECT_EQ(View(frame).sequenceNo, sequenceNo);
   }
+
+  // A count of -1 asks for new packages only.
+  RawClient quick(front.Port());
+  ASSERT_TRUE(quick.Send(XmpFrame(FtdcBytes('\0', 'L', 1, 0x5001, 1, 2, FieldBytes(0x3033, Be32(7) + Be32(0xffffffff))))));
+  ASSERT_TRUE(front.WaitForRequests(2));
+  EXPECT_EQ(front.PushTopic(TTestPackage(0x104, 7)), 9u);
+  for (uint32_t tid : {0x5002u, 0x104u}) {
+    WireFrame frame;
+    ASSERT_TRUE(quick.ReadFrame(&frame));
+    EXPECT_EQ(View(frame).tid, tid);
+  }
 }
 
 TEST_F(TestFrontTest, ScriptFunctionAnswersFromTheRequest) {
@@ -260,9 +271,9 @@ TEST_F(TestFrontTest, DropsRefusesStopsAndAcceptsAgain) {
   ASSERT_TRUE(front.WaitForLive(2));
 
   ASSERT_TRUE(front.Disconnect(1));
+  EXPECT_FALSE(front.Disconnect(1)) << "already dropped";
   EXPECT_TRUE(first.WaitClosed());
   ASSERT_TRUE(front.WaitForLive(1));
-  EXPECT_FALSE(front.Disconnect(1)) << "already gone";
   second.Close();
   ASSERT_TRUE(front.WaitForLive(0));
   EXPECT_EQ(front.DisconnectReasons(), (std::vector<int>{kReasonDroppedByFront, 0x1001}));

@@ -1,6 +1,7 @@
 #include "xmpprotocol/XMPProtocol.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <algorithm>
 #include <memory>
@@ -264,6 +265,22 @@ TEST_F(XMPStack, WallClockStepsDoNotCountAsSilence) {
   ASSERT_EQ(session.Ids(), std::vector<int>{EVENT_XMP_HEARTBEAT_WARNING});
   // Reports still print wall-clock times.
   EXPECT_TRUE(reports.Contains("Heartbeat Receive Warning, CurrentTime=1700086400 LastTime=1700000000"));
+}
+
+// Every other test gives the layer its own clock; the one a layer uses when given none
+// must be the monotonic clock, not the wall clock (which differs from it by decades on
+// any machine, so the two readings bracket only the right one).
+TEST(XMPHeartbeatClock, DefaultClockIsTheMonotonicClock) {
+  auto monotonicSeconds = [] {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint32_t>(ts.tv_sec);
+  };
+  uint32_t before = monotonicSeconds();
+  uint32_t seconds = CHeartbeatClock::Monotonic()->GetSeconds();
+  uint32_t after = monotonicSeconds();
+  EXPECT_LE(before, seconds);
+  EXPECT_LE(seconds, after);
 }
 
 TEST_F(XMPStack, HeartbeatCheckRunsOnTheLayersTimer) {

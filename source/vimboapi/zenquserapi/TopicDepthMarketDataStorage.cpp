@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "datastruct/Index.h"
+#include "ftdprotocol/FtdcPackage.h"
+#include "vimboapi/zenquserapi/ZenqFtdcUserSpi.h"
 
 namespace tavir_wux {
 
@@ -147,6 +149,27 @@ void CTopicDepthMarketDataStorage::MergeDelta(const char* body, int length, uint
   SetInstrumentKey(stored->Field.InstrumentID, id);
   stored->Topic = topic;
   std::memcpy(static_cast<void*>(merged), static_cast<const void*>(&stored->Field), sizeof(*merged));
+}
+
+void CTopicDepthMarketDataStorage::HandleDeltaMarketData(CFTDCPackage* package, uint16_t topic,
+                                                         CZenqFtdcUserSpi* spi) {
+  const int sequenceNo = static_cast<int>(package->GetFTDCHeader()->GetSequenceNumber());
+  if (spi != nullptr) {
+    spi->OnPackageStart(topic, sequenceNo);
+  }
+  const CFieldDescribe& describe = CFTDZenqDepthMarketDataField::m_Describe;
+  const char* begin = package->Address() + package->GetFieldSetHeaderLength();
+  CFieldSetIterator it(begin, package->Address() + package->Length(), &describe);
+  for (; it.HasField(); it.Next()) {
+    CFTDZenqDepthMarketDataField merged;
+    MergeDelta(it.m_pCurrent, it.m_nLength, topic, &merged);
+    if (spi != nullptr) {
+      spi->OnRtnDepthMarketData(&merged);
+    }
+  }
+  if (spi != nullptr) {
+    spi->OnPackageEnd(topic, sequenceNo);
+  }
 }
 
 }  // namespace tavir_wux

@@ -11,6 +11,9 @@
 
 namespace tavir_wux {
 
+class CFTDCPackage;
+class CZenqFtdcUserSpi;
+
 // A stored record: the depth market data followed by its topic. A member, not a base:
 // a derived struct could place the topic in the record's tail padding, inside the 600
 // bytes that deltas are added to.
@@ -50,6 +53,11 @@ class CTopicDepthMarketDataStorage : public CStorage<CTopicDepthMarketDataField>
   // without carry, into the stored record of (topic, its InstrumentID), which starts all
   // zero when there is none. merged receives the stored record as it then is.
   void MergeDelta(const char* body, int length, uint16_t topic, CFTDZenqDepthMarketDataField* merged);
+
+  // A delta package (0x5070): every depth-market-data field merged in order and each
+  // merged record delivered, bracketed by package start and end with the header's
+  // sequence number; other fields are ignored. Callbacks only when spi is set.
+  void HandleDeltaMarketData(CFTDCPackage* package, uint16_t topic, CZenqFtdcUserSpi* spi);
 
  private:
   CTopicDepthMarketDataField* FindOrCreate(uint16_t topic, const char* instrumentId);

@@ -18,6 +18,9 @@ const char* const g_UserApiLogBlankedMembers[] = {
     "Authenticate2Password",
     // Secrets of response records that a name list of request members alone would miss.
     "DelegatePassword",   "TradePassword",      "CurrentKey",
+    // The application's authorisation code: only its digest ever leaves the terminal
+    // component, so the certification request's line must not show it either.
+    "AuthCode",
     nullptr};
 
 namespace {

@@ -14,10 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "network/Channel.h"
 #include "platform/NetworkInterfaces.h"
-#include "session/Session.h"
-#include "session/SessionFactory.h"
 #include "vimboapi/zenquserapi/PasswordConvert.h"
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 #include "vimboapi/zenquserapi/UserSubscriber.h"
@@ -55,6 +52,9 @@ bool AddRecord(CFTDCPackage* package, const CFieldDescribe& describe, const void
 // "%02X:..." of the physical address of the interface that owns address; empty when none.
 std::string MacAddressOf(const std::string& address) {
   std::string owner;
+  if (address.empty()) {
+    return owner;
+  }
   for (int family : {AF_INET, AF_INET6}) {
     std::vector<platform::InterfaceAddress> list;
     if (!platform::GetInterfaceAddresses(family, &list)) {
@@ -190,30 +190,15 @@ int PrepareUserLogin(const TLoginContext& context, CFTDZenqReqUserLoginField* lo
   return 0;
 }
 
-// The physical address behind a session's local address; empty without the session or a
-// matching interface. The caller holds m_ApiMutex, which the disconnection handling also
-// holds, so the session cannot go while it is read.
-std::string SessionMacAddress(CSessionMap* sessions, uint32_t sessionId) {
-  if (sessionId == 0) {
-    return std::string();
-  }
-  CSession** session = sessions->Find(sessionId);
-  if (session == nullptr || *session == nullptr) {
-    return std::string();
-  }
-  const char* local = (*session)->GetChannel()->GetLocalName();
-  return local == nullptr ? std::string() : MacAddressOf(local);
-}
-
 }  // namespace
 
 const char* CFtdcUserApiImplBase::GetTradingDay() { return m_ResumeRecord.GetTradingDay(); }
 
-#define WUX_LOGIN_CONTEXT                                                                    \
-  TLoginContext context{m_bSubscribed, &m_ResumeRecord, &m_ReqPackage, &m_Subscribers,       \
-                        m_pDialogFlow != nullptr ? SessionMacAddress(GetSessionMap(), GetCurrentSessionID()) \
-                                                 : std::string(),                            \
-                        std::string()}
+// The local address is the one kept when the session connected: the session map and
+// the session itself belong to the reactor thread.
+#define WUX_LOGIN_CONTEXT                                                              \
+  TLoginContext context{m_bSubscribed, &m_ResumeRecord, &m_ReqPackage, &m_Subscribers, \
+                        MacAddressOf(GetLocalAddress()), GetNsSymbol()}
 
 int CFtdcUserApiImplBase::ReqUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin, int nRequestID) {
   CLockGuard guard(&m_ApiMutex);

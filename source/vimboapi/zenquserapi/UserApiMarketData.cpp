@@ -104,20 +104,23 @@ int CFtdcUserApiImplBase::GetMarketTopic(const char* pszExchangeID) {
   return SendToDiaglogFlow();
 }
 
+// The handler lives in the session-factory part, which deletes it with its session
+// when the engine goes; m_pMultiHandler and m_pMultiSession stay unused.
 void CFtdcUserApiImplBase::EnableMultiChannel(bool bEnable) {
   m_bMultiChannel = bEnable;
-  // One handler for the engine's life: it owns the session, so a later call cannot leave
-  // a session behind with a handler nobody frees.
-  if (m_pMultiHandler == nullptr) {
-    m_pMultiHandler = new CMDMultiPackageHandler(this, m_pReactor);
+  // One handler for the engine's life, owning the session: a later call leaves nothing
+  // behind that nobody frees.
+  if (GetMultiChannel() == nullptr) {
+    SetMultiChannel(new CMDMultiPackageHandler(this, m_pReactor));
   }
 }
 
 void CFtdcUserApiImplBase::RegisterMultiChannelFront(const char* pszFrontAddress) {
-  if (!m_bMultiChannel || m_pMultiHandler == nullptr) {
+  if (!m_bMultiChannel || GetMultiChannel() == nullptr) {
     return;
   }
-  m_pMultiSession = m_pMultiHandler->Open(pszFrontAddress);
+  // Opened on the reactor thread; a second front replaces the first session.
+  GetMultiChannel()->Open(pszFrontAddress);
 }
 
 }  // namespace tavir_wux

@@ -211,6 +211,47 @@ TEST(FtdcPackageVersionTrans, DownConversionGivesTheEarlyHeader) {
   }
 }
 
+TEST(FtdcPackageVersionTrans, LargePackagesGoDownWhole) {
+  // Down to every early revision, well past 4000 bytes: nothing may be emptied or cut,
+  // and what an old peer sends back the same way comes up the same.
+  struct Size {
+    int fields;  // of 96 bytes each
+    const char* name;
+  } sizes[] = {{53, "5 KB"}, {85, "8 KB"}, {192, "18 KB"}, {1, "small after large"}};
+  for (int revision = 1; revision <= 3; ++revision) {
+    SettingsScope settings;
+    g_FTDCSettings.nEarlyRevision = revision;
+    const size_t earlyHeader = revision == 1 ? 20 : 24;
+    FtdcPackageVersionTrans trans;  // one converter: its packages are reused across sizes
+    for (const Size& size : sizes) {
+      SCOPED_TRACE(std::string("revision ") + std::to_string(revision) + ", " + size.name);
+      Bytes fields = ManyFields(size.fields, 92);
+      CFTDCPackage v10;
+      v10.ConstructAllocate(FTDC_HEADER_LENGTH + static_cast<int>(fields.size()), 1000);
+      TFTDCHeader* header = v10.PreparePackage(kTid, 'L');
+      header->SetRequestId(kRequestId);
+      v10.AppendData(fields.data(), static_cast<int>(fields.size()));
+      v10.MakePackage();
+
+      CFieldSet* down = trans.ExecDownFtdcPackageChange(&v10);
+      ASSERT_NE(down, nullptr);
+      ASSERT_EQ(Content(*down), fields);
+      ASSERT_EQ(down->MakePackage(), 0);
+      Bytes wire = Content(*down);
+      ASSERT_EQ(wire.size(), earlyHeader + fields.size());
+      EXPECT_EQ(Bytes(wire.begin() + earlyHeader, wire.end()), fields);
+      EXPECT_EQ(wire[14] * 256 + wire[15], static_cast<int>(fields.size())) << "content length";
+
+      CFTDCPackage received;
+      Receive(received, wire, static_cast<int>(wire.size()));
+      CFTDCPackage* up = trans.ExecUpFtdcPackageChange(&received, 0);
+      ASSERT_NE(up, nullptr);
+      Bytes back = Content(*up);
+      EXPECT_EQ(Bytes(back.begin() + FTDC_HEADER_LENGTH, back.end()), fields);
+    }
+  }
+}
+
 TEST(FtdcPackageVersionTrans, UnknownEarlyRevisionStopsTheProcess) {
   auto up = [] {
     CFTDCPackage received;

@@ -58,8 +58,9 @@ bool WaitFor(std::condition_variable& cv, Lock& lock, Pred done, int timeoutMs =
 }
 
 // Records the connection callbacks; hooks run inside them on the reactor thread.
-class RecordingSpi : public CZenqFtdcUserSpi {
+class RecordingSpi : public tavir_wux::CZenqFtdcUserSpi {
  public:
+  virtual ~RecordingSpi() = default;
   void OnFrontConnected() override { Record("connected", onConnected); }
   void OnQryFrontConnected() override { Record("qry-connected", onConnected); }
   void OnFrontDisconnected(int nReason) override { Record("disconnected " + Hex(nReason), onDisconnected); }

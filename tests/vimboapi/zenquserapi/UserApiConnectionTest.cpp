@@ -17,7 +17,6 @@ namespace {
 using namespace enginetest;
 
 const uint32_t kTid = 0x3001;
-const int kReadError = 0x1001;
 
 class EngineConnection : public ::testing::Test {
  protected:

@@ -162,7 +162,7 @@ TEST(EngineLifeCycle, ReleaseFromACallbackWarnsAndReturns) {
         fflush(stdout);
       },
       20000);
-  EXPECT_TRUE(child.exited && child.status == 0) << child.status;
+  EXPECT_TRUE(child.exited && child.status == 0) << child.status << child.err;
   EXPECT_NE(std::string::npos,
             child.out.find("Warning: Release called from a callback is ignored; call it from another thread.\n"))
       << child.out;

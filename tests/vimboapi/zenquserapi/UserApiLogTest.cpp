@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cfloat>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -100,6 +100,20 @@ std::map<std::string, std::string> DumpedMembers(const std::string& line, const 
   return members;
 }
 
+// A member named like a password or a key: "...Password", "...PassWord", "...Pwd1" and
+// the like, "...Key".
+bool NamedAsASecret(const std::string& name) {
+  const auto endsWith = [&](const std::string& end) {
+    return name.size() >= end.size() &&
+           name.compare(name.size() - end.size(), end.size(), end) == 0;
+  };
+  if (endsWith("Password") || endsWith("PassWord") || endsWith("Key")) {
+    return true;
+  }
+  return name.size() > 4 && isdigit(static_cast<unsigned char>(name.back())) &&
+         name.compare(name.size() - 4, 3, "Pwd") == 0;
+}
+
 // Fills every text member of a record with 'x', every number with 7.
 void FillRecord(void* record, const CFieldDescribe& describe) {
   char* at = static_cast<char*>(record);
@@ -184,7 +198,9 @@ TEST_F(UserApiLogTest, ResponseLinesWithAndWithoutInformationAndRecord) {
                 head +
                 "OnRspUserPasswordUpdate,0,IsLast[0],0,,[CFTDZenqUserPasswordUpdateField,"
                 "BrokerID,0001,UserID,u1,OldPassword,,NewPassword,]\n" +
-                head + "OnRspUserPasswordUpdate,3,IsLast[1],-22,\xB4\xED\xCE\xF3,pUserPasswordUpdate NULL\n" +
+                head +
+                "OnRspUserPasswordUpdate,3,IsLast[1],-22,\xB4\xED\xCE\xF3,"
+                "pUserPasswordUpdate NULL\n" +
                 head + "OnRtnOrder,4,IsLast[1],5," + std::string(81, 'm') + ",pOrder NULL\n");
 }
 
@@ -242,6 +258,7 @@ TEST_F(UserApiLogTest, SecretsAreEmptyInBothLogs) {
        {"DelegatePassword", "TradePassword"}},
       {&CFTDZenqCFMMCTradingAccountKeyRspField::m_Describe,
        sizeof(CFTDZenqCFMMCTradingAccountKeyRspField), {"CurrentKey"}},
+      {&CFTDZenqDSUserInfoField::m_Describe, sizeof(CFTDZenqDSUserInfoField), {"AuthCode"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.describe->m_szTypeName);
@@ -276,8 +293,7 @@ TEST_F(UserApiLogTest, SecretsAreEmptyInBothLogs) {
 // A sweep over the whole dictionary: no text member named like a password or a key is
 // ever written with its value.
 TEST_F(UserApiLogTest, NoMemberNamedAsASecretIsWritten) {
-  const std::regex secretName("(Password|PassWord|Pwd[0-9]|Key)$");
-  int secretsSeen = 0;
+  std::set<std::string> secretsSeen;
   for (const TFtdDescribeSlot& slot : g_FtdDescribes) {
     const CFieldDescribe& describe = slot.m_Describe;
     std::vector<char> record(describe.m_nStructSize, 0);
@@ -292,13 +308,17 @@ TEST_F(UserApiLogTest, NoMemberNamedAsASecretIsWritten) {
         DumpedMembers(ReadFile(path), describe.m_szTypeName);
     for (int i = 0; i < describe.m_nMemberCount; ++i) {
       const TFieldMember& member = describe.m_Members[i];
-      if (member.m_nType == MT_CHARS && std::regex_search(member.m_szName, secretName)) {
-        ++secretsSeen;
-        EXPECT_EQ(members[member.m_szName], "") << describe.m_szTypeName << "::" << member.m_szName;
+      if (member.m_nType == MT_CHARS && NamedAsASecret(member.m_szName)) {
+        secretsSeen.insert(member.m_szName);
+        EXPECT_EQ(members[member.m_szName], "")
+            << describe.m_szTypeName << "::" << member.m_szName;
       }
     }
   }
-  EXPECT_GT(secretsSeen, 0);
+  for (const char* name : {"Password", "NewBankAccountPwd2", "DelegatePassword", "TradePassword",
+                           "CurrentKey"}) {
+    EXPECT_EQ(secretsSeen.count(name), 1u) << name;
+  }
 }
 
 TEST_F(UserApiLogTest, ReopeningAppendsAndAnUnusablePathGivesNoFile) {

@@ -113,6 +113,34 @@ TEST_F(EngineWire, HeartbeatSettingAskedOfTheFrontThenRequestsNumberedPerSeries)
   }
 }
 
+// What the front does, and the reason the engine then reports.
+TEST_F(EngineWire, DisconnectionReasons) {
+  struct Case {
+    const char* what;
+    std::string bytes;  // sent by the front; empty: the front closes the connection
+    const char* event;
+  } cases[] = {
+      {"closed by the front", "", "disconnected 0x1001"},
+      {"XMP extension of length 1", Hex("02 01 00 00 00"), "disconnected 0x2003"},
+      {"FTDC header length 16", Hex("02 00 00 22 01 00 0a 00 10 4c 00 00 00 00") + std::string(24, '\0'),
+       "disconnected 0xa001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    engine_->SetReconnectDelay(60000);
+    Connect();
+    if (c.bytes.empty()) {
+      front_.Close(peer_);
+    } else {
+      FrontPeer::Send(peer_, c.bytes);
+    }
+    ASSERT_TRUE(spi_->WaitForEvents(2));
+    EXPECT_EQ((std::vector<std::string>{"connected", c.event}), spi_->Events());
+  }
+}
+
 TEST_F(EngineWire, HeartbeatWarningThenTimeOutOnSteppedClocks) {
   Connect();
   // More than five silent seconds (half the default 10 s): the warning, at the next

@@ -1,0 +1,79 @@
+// Public. The market-data library's interface. An application creates the market-data API
+// object with CZenqFtdcMduserApi::CreateFtdcMduserApi, registers its CZenqFtdcMduserSpi,
+// fronts (or name servers), multicast addresses and topics, calls Init, logs in and
+// subscribes instruments (from any thread), and ends the object with Release, never with
+// delete. Callbacks arrive on the object's one connection thread, multicast market data
+// included. Records passed to a callback live only for the call.
+#pragma once
+
+#include "ZenqFtdcUserApiStruct.h"
+
+#ifndef WUX_EXPORT
+#define WUX_EXPORT __attribute__((visibility("default")))
+#endif
+
+// Resume type of a topic subscription: 0 restart, 1 resume, 2 quick.
+typedef int TResumeType;
+
+// The application's callback object. Every callback does nothing unless overridden.
+// The library never deletes it; it must outlive the market-data API object's Release.
+class CZenqFtdcMduserSpi {
+ public:
+  virtual void OnFrontConnected() {}  // 0
+  virtual void OnFrontDisconnected(int /*nReason*/) {}  // 1
+  virtual void OnHeartBeatWarning(int /*nTimeLapse*/) {}  // 2
+  virtual void OnPackageStart(int /*nTopicID*/, int /*nSequenceNo*/) {}  // 3
+  virtual void OnPackageEnd(int /*nTopicID*/, int /*nSequenceNo*/) {}  // 4
+  virtual void OnRspError(CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 5
+  virtual void OnRspUserLogin(CFTDZenqRspUserLoginField* /*pRspUserLogin*/, CFTDZenqRspInfoField* /*pRspInfo*/,
+                              int /*nRequestID*/, bool /*bIsLast*/) {}  // 6
+  virtual void OnRspUserLogout(CFTDZenqRspUserLogoutField* /*pRspUserLogout*/, CFTDZenqRspInfoField* /*pRspInfo*/,
+                               int /*nRequestID*/, bool /*bIsLast*/) {}  // 7
+  virtual void OnRtnDepthMarketData(CFTDZenqDepthMarketDataField* /*pDepthMarketData*/) {}  // 8
+  virtual void OnRspSubMarketData(CFTDZenqSpecificInstrumentField* /*pSpecificInstrument*/,
+                                  CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 9
+  virtual void OnRspUnSubMarketData(CFTDZenqSpecificInstrumentField* /*pSpecificInstrument*/,
+                                    CFTDZenqRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 10
+  virtual void OnRspGetMarketTopic(CFTDZenqRspMarketTopicField* /*pRspMarketTopic*/, CFTDZenqRspInfoField* /*pRspInfo*/,
+                                   int /*nRequestID*/, bool /*bIsLast*/) {}  // 11
+
+ protected:
+  ~CZenqFtdcMduserSpi() = default;
+};
+
+class WUX_EXPORT CZenqFtdcMduserApi {
+ public:
+  // Creates the market-data API object, which keeps its files (resume record, topic
+  // sequence files) under the flow path pszFlowPath.
+  static CZenqFtdcMduserApi* CreateFtdcMduserApi(const char* pszFlowPath);
+  // "Win Vimbo_Allsegment_V1.12.r1", the same text on every call; major 1, minor 12.
+  static const char* GetVersion(int& nMajorVersion, int& nMinorVersion);
+
+  CZenqFtdcMduserApi();
+  CZenqFtdcMduserApi(const CZenqFtdcMduserApi& other);
+  CZenqFtdcMduserApi& operator=(const CZenqFtdcMduserApi& other);
+
+  virtual void Release() = 0;  // 0
+  virtual void Init() = 0;  // 1
+  virtual int Join() = 0;  // 2
+  // Snapshots arrive by multicast as well once enabled and given an address
+  // ("multi://interface@group:port"); an address given before enabling has no effect.
+  virtual void EnableMultiChannel(int bEnable) = 0;  // 3
+  virtual void RegisterMultiChannelFront(const char* pszFrontAddress) = 0;  // 4
+  virtual const char* GetTradingDay() = 0;  // 5
+  virtual void RegisterFront(const char* pszFrontAddress) = 0;  // 6
+  virtual void RegisterNameServer(const char* pszNsAddress, const char* pszUserInfo) = 0;  // 7
+  // Register before Init and keep it registered: the pointer is not guarded.
+  virtual void RegisterSpi(CZenqFtdcMduserSpi* pSpi) = 0;  // 8
+  virtual void SubscribeTopic(unsigned int nTopicID, TResumeType nResumeType) = 0;  // 9
+  // ppInstrumentID holds at least nCount entries; null entries are allowed.
+  virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 10
+  virtual int UnSubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 11
+  virtual int GetMarketTopic(const char* pszExchangeID) = 0;  // 12
+  virtual void SetHeartbeatTimeout(unsigned int timeout) = 0;  // 13
+  virtual int ReqUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin, int nRequestID) = 0;  // 14
+  virtual int ReqUserLogout(CFTDZenqReqUserLogoutField* pReqUserLogout, int nRequestID) = 0;  // 15
+
+ protected:
+  ~CZenqFtdcMduserApi();
+};

@@ -1,0 +1,70 @@
+// Public. The alternate market-data interface: the market-data service (login, instrument
+// subscription, depth market data) with the records of MorixFtdcUserApiStruct.h. An
+// application creates the object with CMorixFtdcMdApi::CreateFtdcMdApi, registers its
+// CMorixFtdcMdSpi and fronts (or name servers), calls Init, logs in and subscribes
+// instruments (from any thread), and ends the object with Release, never with delete.
+// Callbacks arrive on the object's one connection thread. Records passed to a callback
+// live only for the call.
+#pragma once
+
+#include "MorixFtdcUserApiStruct.h"
+
+#ifndef WUX_EXPORT
+#define WUX_EXPORT __attribute__((visibility("default")))
+#endif
+
+// The application's callback object. Every callback does nothing unless overridden;
+// ReservedCallbackA and ReservedCallbackB are never called. The library never deletes
+// it; it must outlive the object's Release.
+class CMorixFtdcMdSpi {
+ public:
+  virtual void OnFrontConnected() {}  // 0
+  virtual void OnFrontDisconnected(int /*nReason*/) {}  // 1
+  virtual void OnHeartBeatWarning(int /*nTimeLapse*/) {}  // 2
+  virtual void OnRspUserLogin(CMorixFtdcRspUserLoginField* /*pRspUserLogin*/, CMorixFtdcRspInfoField* /*pRspInfo*/,
+                              int /*nRequestID*/, bool /*bIsLast*/) {}  // 3
+  virtual void OnRspUserLogout(CMorixFtdcUserLogoutField* /*pUserLogout*/, CMorixFtdcRspInfoField* /*pRspInfo*/,
+                               int /*nRequestID*/, bool /*bIsLast*/) {}  // 4
+  virtual void OnRspError(CMorixFtdcRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 5
+  virtual void OnRspSubMarketData(CMorixFtdcSpecificInstrumentField* /*pSpecificInstrument*/,
+                                  CMorixFtdcRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 6
+  virtual void OnRspUnSubMarketData(CMorixFtdcSpecificInstrumentField* /*pSpecificInstrument*/,
+                                    CMorixFtdcRspInfoField* /*pRspInfo*/, int /*nRequestID*/, bool /*bIsLast*/) {}  // 7
+  virtual void ReservedCallbackA() {}  // 8
+  virtual void ReservedCallbackB() {}  // 9
+  virtual void OnRtnDepthMarketData(CMorixFtdcDepthMarketDataField* /*pDepthMarketData*/) {}  // 10
+
+ protected:
+  ~CMorixFtdcMdSpi() = default;
+};
+
+class WUX_EXPORT CMorixFtdcMdApi {
+ public:
+  // Creates the object, which keeps its files under the flow path pszFlowPath. The two
+  // flags have no effect.
+  static CMorixFtdcMdApi* CreateFtdcMdApi(const char* pszFlowPath, bool bIsUsingUdp, bool bIsMulticast);
+
+  CMorixFtdcMdApi();
+  CMorixFtdcMdApi(const CMorixFtdcMdApi& other);
+  CMorixFtdcMdApi& operator=(const CMorixFtdcMdApi& other);
+
+  virtual void Release() = 0;  // 0
+  virtual void Init() = 0;  // 1
+  virtual int Join() = 0;  // 2
+  virtual const char* GetTradingDay() = 0;  // 3
+  virtual void RegisterFront(const char* pszFrontAddress) = 0;  // 4
+  virtual void RegisterNameServer(const char* pszNsAddress, const char* pszUserInfo) = 0;  // 5
+  virtual void ReservedCallA() = 0;  // 6: no effect
+  // Register before Init and keep it registered: the pointer is not guarded.
+  virtual void RegisterSpi(CMorixFtdcMdSpi* pSpi) = 0;  // 7
+  // ppInstrumentID holds at least nCount entries; null entries are allowed.
+  virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 8
+  virtual int UnSubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 9
+  virtual int ReservedCallB() = 0;  // 10: no effect, 0
+  virtual int ReservedCallC() = 0;  // 11: no effect, 0
+  virtual int ReqUserLogin(CMorixFtdcReqUserLoginField* pReqUserLogin, int nRequestID) = 0;  // 12
+  virtual int ReqUserLogout(CMorixFtdcUserLogoutField* pUserLogout, int nRequestID) = 0;  // 13
+
+ protected:
+  ~CMorixFtdcMdApi();
+};

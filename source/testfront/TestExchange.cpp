@@ -1,0 +1,239 @@
+#include "testfront/TestExchange.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "ftdfield/FtdData.h"
+#include "testfront/TestFront.h"
+
+namespace tavir_wux {
+
+namespace {
+
+constexpr uint32_t kTidReqUserLogin = 0x5001;
+constexpr uint32_t kTidRspUserLogin = 0x5002;
+constexpr uint32_t kTidReqQueryUserLogin = 0x503F;
+constexpr uint32_t kTidRspQueryUserLogin = 0x5040;
+constexpr uint32_t kTidReqOrderInsert = 0x5020;
+constexpr uint32_t kTidRspOrderInsert = 0x5021;
+constexpr uint32_t kTidRtnOrder = 0x5033;
+constexpr uint32_t kTidReqQryInvestorAccount = 0x5049;
+constexpr uint32_t kTidRspQryInvestorAccount = 0x504A;
+constexpr uint32_t kTidReqQryInstrument = 0x504B;
+constexpr uint32_t kTidRspQryInstrument = 0x504C;
+constexpr uint32_t kTidDeltaMarketData = 0x5070;
+constexpr uint32_t kTidRtnDepthMarketData = 0x5071;
+constexpr uint32_t kTidReqSubMarketData = 0x5072;
+constexpr uint32_t kTidRspSubMarketData = 0x5073;
+
+template <size_t N>
+void Copy(char (&to)[N], const char* from) {
+  size_t n = strnlen(from, N - 1);
+  memcpy(to, from, n);
+  memset(to + n, 0, N - n);
+}
+
+// Today's date as YYYYMMDD and the time as HH:MM:SS, local.
+void Now(char (&day)[9], char (&time)[9]) {
+  std::time_t now = std::time(nullptr);
+  std::tm local;
+  localtime_r(&now, &local);
+  std::strftime(day, sizeof day, "%Y%m%d", &local);
+  std::strftime(time, sizeof time, "%H:%M:%S", &local);
+}
+
+CFTDZenqRspInfoField Success() { return CFTDZenqRspInfoField(); }
+
+CFTDZenqRspInstrumentField Instrument(const char* exchange, const char* product, const char* id, double tick,
+                                      int multiple, double preSettlement) {
+  CFTDZenqRspInstrumentField record;
+  Copy(record.ExchangeID, exchange);
+  Copy(record.ProductID, product);
+  Copy(record.ProductName, product);
+  Copy(record.InstrumentID, id);
+  Copy(record.InstrumentName, id);
+  record.DeliveryYear = 2025;
+  record.DeliveryMonth = 1;
+  record.MaxLimitOrderVolume = 500;
+  record.MinLimitOrderVolume = 1;
+  record.MaxMarketOrderVolume = 100;
+  record.MinMarketOrderVolume = 1;
+  record.VolumeMultiple = multiple;
+  record.PriceTick = tick;
+  record.PreSettlementPrice = preSettlement;
+  record.LowerLimitPrice = preSettlement * 0.9;
+  record.UpperLimitPrice = preSettlement * 1.1;
+  record.IsTrading = 1;
+  return record;
+}
+
+}  // namespace
+
+CTestExchange::CTestExchange(CTestFront* front, uint16_t marketTopic) : m_pFront(front), m_nMarketTopic(marketTopic) {
+  Install();
+}
+
+CTestExchange::~CTestExchange() {
+  m_pFront->ClearScript();
+  for (auto& entry : m_Markets) delete entry.second;
+}
+
+void CTestExchange::Install() {
+  m_pFront->CreateTopic(kExchangePrivateTopic);
+  m_pFront->CreateTopic(m_nMarketTopic);
+
+  // The trading login, and the query connection's login, which gets no limits.
+  auto login = [](const TReceivedPackage& request, uint32_t answerTid) {
+    CFTDZenqReqUserLoginField login;
+    request.Get(&login);
+    CFTDZenqRspUserLoginField answer;
+    char time[9];
+    Now(answer.TradingDay, time);
+    Copy(answer.LoginTime, time);
+    Copy(answer.ExchangeTime, time);
+    Copy(answer.ActionDay, answer.TradingDay);
+    Copy(answer.BrokerID, login.BrokerID);
+    Copy(answer.UserID, login.UserID);
+    Copy(answer.MaxOrderLocalID, "0");
+    Copy(answer.TradingSystemName, "zenq test exchange");
+    answer.DataCenterID = 1;
+    answer.SessionID = request.connection;
+    answer.FrontID = 1;
+    CFTDZenqApiReqLimitField limits;
+    limits.TradeMaxPerSec = 50;
+    limits.QueryMaxPerSec = 10;
+    limits.TradeUnFinishPerSec = 100;
+    limits.QueryUnFinishPerSec = 20;
+    std::vector<TTestPackage> answers{TTestPackage(answerTid, 0).Add(answer).Add(Success())};
+    if (answerTid == kTidRspUserLogin) answers.push_back(CTestFront::ReqLimitPackage(limits, 1));
+    return answers;
+  };
+  m_pFront->AnswerWith(kTidReqUserLogin, [login](const TReceivedPackage& r) { return login(r, kTidRspUserLogin); });
+  m_pFront->AnswerWith(kTidReqQueryUserLogin,
+                       [login](const TReceivedPackage& r) { return login(r, kTidRspQueryUserLogin); });
+
+  m_pFront->AnswerWith(kTidReqQryInstrument, [](const TReceivedPackage&) {
+    // Each record goes as the difference to the one before it; the mark clears the base.
+    CFTDZenqRspInstrumentField first = Instrument("SHFE", "cu", "cu2501", 10, 5, 71000);
+    CFTDZenqRspInstrumentField second = Instrument("SHFE", "al", "al2502", 5, 5, 19000);
+    CFTDZenqFirstPackageField mark;
+    mark.IsFirstPackage = '1';
+    TTestPackage answer(kTidRspQryInstrument, 4);
+    answer.Add(mark).Add(first).Add(ByteDelta(second, first)).Add(Success());
+    return std::vector<TTestPackage>{answer};
+  });
+
+  m_pFront->AnswerWith(kTidReqQryInvestorAccount, [](const TReceivedPackage& request) {
+    CFTDZenqQryInvestorAccountField query;
+    request.Get(&query);
+    CFTDZenqRspInvestorAccountField account;
+    Copy(account.BrokerID, query.BrokerID);
+    Copy(account.InvestorID, query.InvestorID);
+    Copy(account.AccountID, query.InvestorID);
+    Copy(account.Currency, "CNY");
+    account.PreBalance = 1000000;
+    account.Balance = 1000000;
+    account.Available = 1000000;
+    account.DynamicRights = 1000000;
+    return std::vector<TTestPackage>{TTestPackage(kTidRspQryInvestorAccount, 4).Add(account).Add(Success())};
+  });
+
+  m_pFront->AnswerWith(kTidReqOrderInsert, [this](const TReceivedPackage& request) {
+    CFTDZenqInputOrderField input;
+    request.Get(&input);
+    CFTDZenqOrderField order;
+    static_assert(offsetof(CFTDZenqOrderField, ArbiType) == offsetof(CFTDZenqInputOrderField, ArbiType),
+                  "an order begins with the members of its input order");
+    memcpy(static_cast<void*>(&order), &input, offsetof(CFTDZenqInputOrderField, ArbiType) + 1);
+    char time[9];
+    Now(order.TradingDay, time);
+    Copy(order.InsertTime, time);
+    {
+      std::lock_guard<std::mutex> guard(m_Lock);
+      snprintf(order.OrderSysID, sizeof order.OrderSysID, "%d", ++m_nOrders);
+    }
+    Copy(order.OrderLocalID, input.UserOrderLocalID);
+    order.OrderStatus = '3';  // not traded, still queued
+    order.VolumeRemain = input.Volume;
+    order.SessionID = input.SessionID;
+    order.FrontID = input.FrontID;
+    TTestPackage rtn(kTidRtnOrder, kExchangePrivateTopic);
+    rtn.echoRequestId = false;
+    rtn.onTopic = true;
+    rtn.Add(order);
+    return std::vector<TTestPackage>{TTestPackage(kTidRspOrderInsert, 1).Add(input).Add(Success()), rtn};
+  });
+
+  m_pFront->AnswerWith(kTidReqSubMarketData, [this](const TReceivedPackage& request) {
+    std::vector<TTestPackage> answers, snapshots;
+    for (int i = 0, n = request.CountField(CFTDZenqSpecificInstrumentField::m_Describe.m_FieldID); i < n; ++i) {
+      CFTDZenqSpecificInstrumentField instrument;
+      request.Get(&instrument, i);
+      answers.push_back(TTestPackage(kTidRspSubMarketData, 1).Add(instrument).Add(Success()));
+      Subscribe(instrument.InstrumentID, &snapshots);
+    }
+    answers.insert(answers.end(), snapshots.begin(), snapshots.end());
+    return answers;
+  });
+}
+
+void CTestExchange::Subscribe(const std::string& instrument, std::vector<TTestPackage>* snapshots) {
+  TTestPackage package(kTidRtnDepthMarketData, m_nMarketTopic);
+  package.echoRequestId = false;
+  package.requestId = m_nMarketTopic;  // market data names its topic in the request id
+  package.onTopic = true;
+  {
+    std::lock_guard<std::mutex> guard(m_Lock);
+    if (m_Markets.count(instrument) != 0) return;
+    CFTDZenqDepthMarketDataField* snapshot = new CFTDZenqDepthMarketDataField();
+    char time[9];
+    Now(snapshot->TradingDay, time);
+    Copy(snapshot->ActionDay, snapshot->TradingDay);
+    Copy(snapshot->UpdateTime, time);
+    Copy(snapshot->InstrumentID, instrument.c_str());
+    snapshot->PreSettlementPrice = 10000;
+    snapshot->PreClosePrice = 10000;
+    snapshot->OpenPrice = 10000;
+    snapshot->LastPrice = 10000;
+    snapshot->BidPrice1 = 9995;
+    snapshot->AskPrice1 = 10005;
+    snapshot->BidVolume1 = 10;
+    snapshot->AskVolume1 = 10;
+    m_Markets[instrument] = snapshot;
+    package.Add(*snapshot);
+  }
+  snapshots->push_back(package);
+}
+
+void CTestExchange::Tick() {
+  std::vector<TTestPackage> deltas;
+  {
+    std::lock_guard<std::mutex> guard(m_Lock);
+    for (auto& entry : m_Markets) {
+      CFTDZenqDepthMarketDataField& market = *entry.second;
+      CFTDZenqDepthMarketDataField now = market;
+      double step = (now.Volume % 3 == 0) ? 5 : -5;
+      now.LastPrice += step;
+      now.BidPrice1 = now.LastPrice - 5;
+      now.AskPrice1 = now.LastPrice + 5;
+      now.Volume += 1;
+      char day[9];
+      Now(day, now.UpdateTime);
+      CFTDZenqDepthMarketDataField delta = ByteDelta(now, market);
+      // The key travels as it is.
+      memcpy(delta.InstrumentID, now.InstrumentID, sizeof delta.InstrumentID);
+      market = now;
+      TTestPackage package(kTidDeltaMarketData, m_nMarketTopic);
+      package.echoRequestId = false;
+      package.requestId = m_nMarketTopic;
+      package.Add(delta);
+      deltas.push_back(package);
+    }
+  }
+  for (const TTestPackage& package : deltas) m_pFront->PushTopic(package);
+}
+
+}  // namespace tavir_wux

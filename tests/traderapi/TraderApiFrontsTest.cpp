@@ -1,0 +1,335 @@
+// The trader API object against a trading and a query test front: which connection each
+// operation reaches, the paired log files, and the automatic login of the query connection.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+
+#include "TraderFronts.h"
+
+namespace tradertest {
+namespace {
+
+// The entry at a slot of an object's table of virtual operations, as a plain function
+// that takes the object first (the calling convention of this platform's virtual calls).
+template <typename Function>
+Function SlotOf(void* object, int slot) {
+  void** table = *static_cast<void***>(object);
+  return reinterpret_cast<Function>(table[slot]);
+}
+
+enum TEngine { trade, query, both, neither };
+
+// Every text member of the record gets "1": user ids and passwords must not be empty.
+void FillTexts(void* record, const tavir_wux::CFieldDescribe& describe) {
+  for (int i = 0; i < describe.m_nMemberCount; ++i) {
+    const tavir_wux::TFieldMember& member = describe.m_Members[i];
+    if (member.m_nType == tavir_wux::MT_CHARS && member.m_nSize > 1) {
+      static_cast<char*>(record)[member.m_nStructOffset] = '1';
+    }
+  }
+}
+
+struct TRequestRoute {
+  int slot;
+  const char* name;
+  TEngine engine;
+  uint32_t tid;
+  // Calls the operation at the slot through the interface's table with an empty record.
+  int (*call)(CZenqFtdcTraderApi* api, int slot, int requestId);
+};
+
+const TRequestRoute kRequestRoutes[] = {
+#define TRADER_REQUEST(slot, name, engine, tid, record)                                                   \
+  {slot, #name, engine, tid, [](CZenqFtdcTraderApi* api, int at, int requestId) {                       \
+     record r;                                                                                            \
+     FillTexts(&r, record::m_Describe);                                                                   \
+     return SlotOf<int (*)(CZenqFtdcTraderApi*, record*, int)>(api, at)(api, &r, requestId);              \
+   }},
+#include "TraderApiTable.inc"
+};
+
+bool HasRequest(const CTestFront& front, uint32_t tid, uint32_t requestId) {
+  for (const TReceivedPackage& p : front.Requests()) {
+    if (p.tid == tid && p.requestId == requestId) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Every operation with a request record, called by its slot, goes to the connection the
+// routing table names with its transaction id and the caller's request id, and not to
+// the other one.
+TEST_F(TraderFrontsTest, EveryRequestReachesItsConnectionByItsSlot) {
+  InitAndConnectBoth();
+  int requests = 0;
+  for (const TRequestRoute& route : kRequestRoutes) {
+    SCOPED_TRACE(route.name);
+    ASSERT_NE(route.engine, both);
+    int requestId = 1000 + route.slot;
+    int result = route.call(m_pApi, route.slot, requestId);
+    // The bank-transfer requests share a limit of one per second.
+    m_Clock.Advance(1000);
+    CTestFront& to = route.engine == trade ? m_TradeFront : m_QueryFront;
+    CTestFront& other = route.engine == trade ? m_QueryFront : m_TradeFront;
+    ++requests;
+    const std::string name = route.name;
+    if (result != 0 && (name == "ReqProxyUserLogin" || name == "ReqDSUserCertification" ||
+                        name == "ReqDSProxySubmitInfo")) {
+      // Refused by the trade engine while this process is not certified: nothing is sent.
+      EXPECT_FALSE(HasRequest(to, route.tid, requestId));
+      EXPECT_FALSE(HasRequest(other, route.tid, requestId));
+      continue;
+    }
+    EXPECT_EQ(result, 0);
+    TReceivedPackage got;
+    bool arrived = false;
+    for (int i = 0; i < 200 && !arrived; ++i) {
+      arrived = HasRequest(to, route.tid, requestId);
+      if (!arrived) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(arrived) << "tid 0x" << std::hex << route.tid;
+    EXPECT_FALSE(HasRequest(other, route.tid, requestId));
+  }
+  EXPECT_EQ(requests, 75);  // the 92 operations less the 17 without a request record
+}
+
+TEST_F(TraderFrontsTest, AQueryWithoutQueryConnectionIsRefusedWhileTheTradeConnectionIsUp) {
+  m_QueryFront.SetAccepting(false);
+  AnswerTradeLogins();
+  m_pApi->Init();
+  ASSERT_TRUE(m_Spi.WaitCount("OnFrontConnected", 1));
+  EXPECT_EQ(Login("u1", "b1", "pw", 7), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspError", 1));
+  CFTDZenqQryOrderField query;
+  EXPECT_EQ(m_pApi->ReqQryOrder(&query, 8), -1);
+  CFTDZenqReqQueryMaxOrderVolumeField volume;
+  EXPECT_EQ(m_pApi->ReqQueryMaxOrderVolume(&volume, 9), 0);
+  EXPECT_TRUE(m_TradeFront.WaitForTid(0x5161));
+}
+
+TEST_F(TraderFrontsTest, LogFilesCarryTheirConnectionsName) {
+  // A name of several hundred characters, in directories short enough for the system.
+  std::string dir = m_Dir.Path();
+  for (char c : {'a', 'b'}) {
+    dir += "/" + std::string(200, c);
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+  }
+  std::string name = dir + "/orders";
+  EXPECT_EQ(m_pApi->OpenRequestLog(name.c_str()), 1);
+  EXPECT_EQ(m_pApi->OpenResponseLog((dir + "/answers").c_str()), 1);
+  for (const char* file : {"/orders_trade", "/orders_qry", "/answers_trade", "/answers_qry"}) {
+    EXPECT_EQ(access((dir + file).c_str(), F_OK), 0) << file;
+  }
+  // Neither file can be opened: still 1.
+  EXPECT_EQ(m_pApi->OpenRequestLog((m_Dir.Path() + "/missing/orders").c_str()), 1);
+}
+
+// ---- The query connection's automatic login.
+
+TEST_F(TraderFrontsTest, LoginBeforeTheQueryFrontConnectsIsRepeatedOnTheQueryConnectionWhenItComes) {
+  m_QueryFront.SetAccepting(false);
+  AnswerTradeLogins("20261214");
+  AnswerQueryLogins(0, "20991231");
+  m_pApi->Init();
+  ASSERT_TRUE(m_Spi.WaitCount("OnFrontConnected", 1));
+  // A user id that fills its member without a terminator is kept whole.
+  EXPECT_EQ(Login("0123456789abcdef", "broker1", "secret", 41), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspError", 1));
+  EXPECT_EQ(m_QueryFront.ConnectionCount(), 0);
+
+  m_QueryFront.SetAccepting(true);
+  TReceivedPackage login;
+  ASSERT_TRUE(m_QueryFront.WaitForTid(kTidReqQueryUserLogin, &login));
+  EXPECT_EQ(login.requestId, 41u);
+  CFTDZenqReqUserLoginField sent;
+  ASSERT_TRUE(login.Get(&sent));
+  EXPECT_EQ(std::string(sent.UserID, sizeof(sent.UserID)), "0123456789abcdef");
+  EXPECT_STREQ(sent.BrokerID, "broker1");
+
+  // The application sees the answer with its own request id and the trade login's day.
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 1));
+  EXPECT_EQ(m_Spi.QueryLoginError(), 0);
+  EXPECT_EQ(m_Spi.QueryLoginRequestId(), 41);
+  EXPECT_EQ(m_Spi.QueryLoginTradingDay(), "20261214");
+  EXPECT_EQ(QueryLoginsReceived(), 1);
+  EXPECT_EQ(m_Spi.CountOf("OnQryFrontConnected"), 0);
+}
+
+TEST_F(TraderFrontsTest, QueryFrontFirstThenLoginOnceAndAgainAfterTheQueryConnectionReturns) {
+  AnswerTradeLogins();
+  AnswerQueryLogins();
+  InitAndConnectBoth();
+  EXPECT_EQ(Login("u1", "b1", "pw", 5), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 1));
+  EXPECT_EQ(QueryLoginsReceived(), 1);
+
+  ASSERT_TRUE(m_QueryFront.Disconnect());
+  ASSERT_TRUE(m_QueryFront.WaitForConnections(2));
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 2));
+  EXPECT_EQ(QueryLoginsReceived(), 2);
+  EXPECT_EQ(m_Spi.CountOf("OnQryFrontDisconnected"), 0);
+}
+
+TEST_F(TraderFrontsTest, AFailedQueryLoginIsForwardedAndNotRepeatedUntilTheNextEvent) {
+  AnswerTradeLogins();
+  AnswerQueryLogins(17);
+  InitAndConnectBoth();
+  EXPECT_EQ(Login("u1", "b1", "pw", 5), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 1));
+  EXPECT_EQ(m_Spi.QueryLoginError(), 17);
+  EXPECT_EQ(QueryLoginsReceived(), 1);
+
+  // The next trade login response tries again.
+  AnswerQueryLogins(0);
+  EXPECT_EQ(Login("u1", "b1", "pw", 6), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 2));
+  EXPECT_EQ(m_Spi.QueryLoginError(), 0);
+  EXPECT_EQ(m_Spi.QueryLoginRequestId(), 6);
+  EXPECT_EQ(QueryLoginsReceived(), 2);
+}
+
+TEST_F(TraderFrontsTest, AfterTheTradeConnectionDropsTheQueryConnectionIsNotLoggedInAgainUntilTheNextLogin) {
+  AnswerTradeLogins();
+  AnswerQueryLogins();
+  InitAndConnectBoth();
+  EXPECT_EQ(Login("u1", "b1", "pw", 5), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 1));
+
+  ASSERT_TRUE(m_TradeFront.Disconnect());
+  ASSERT_TRUE(m_Spi.WaitCount("OnFrontDisconnected", 1));
+  ASSERT_TRUE(m_Spi.WaitCount("OnFrontConnected", 2));
+  ASSERT_TRUE(m_QueryFront.Disconnect());
+  ASSERT_TRUE(m_QueryFront.WaitForConnections(2));
+  ASSERT_TRUE(m_QueryFront.WaitForLive(1));
+  EXPECT_EQ(QueryLoginsReceived(), 1);
+
+  EXPECT_EQ(Login("u1", "b1", "pw", 6), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 2));
+  EXPECT_EQ(QueryLoginsReceived(), 2);
+}
+
+// A login answer without response information or without a record is no success: it
+// neither starts the query login nor changes the trading day the query login reports.
+TEST_F(TraderFrontsTest, ALoginAnswerWithoutInformationOrRecordIsNoSuccess) {
+  AnswerQueryLogins();
+  InitAndConnectBoth();
+  const std::vector<TTestPackage> answers[] = {
+      {TTestPackage(kTidRspUserLogin, 0).Add(RspUserLogin("20200101"))},
+      {TTestPackage(kTidRspUserLogin, 0).Add(RspInfo(0))},
+      {TTestPackage(kTidRspUserLogin, 0).Add(RspUserLogin("20200101")).Add(RspInfo(3))},
+  };
+  int round = 0;
+  for (const std::vector<TTestPackage>& answer : answers) {
+    SCOPED_TRACE(round++);
+    std::vector<TTestPackage> fenced = answer;
+    fenced.push_back(TTestPackage(kTidRspError, 0).Add(RspInfo(0)));
+    m_TradeFront.Answer(kTidReqUserLogin, fenced);
+    EXPECT_EQ(Login("u1", "b1", "pw", 5), 0);
+    ASSERT_TRUE(m_Spi.WaitCount("OnRspError", round));
+    EXPECT_EQ(QueryLoginsReceived(), 0);
+  }
+  AnswerTradeLogins("20261214");
+  EXPECT_EQ(Login("u1", "b1", "pw", 6), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 1));
+  EXPECT_EQ(m_Spi.QueryLoginTradingDay(), "20261214");
+}
+
+// A login request that the trade engine refuses still replaces the data the next query
+// login is sent with; the proxy login is saved like the plain one.
+TEST_F(TraderFrontsTest, ARefusedProxyLoginStillReplacesTheSavedLoginData) {
+  AnswerTradeLogins();
+  AnswerQueryLogins();
+  InitAndConnectBoth();
+  EXPECT_EQ(Login("u1", "b1", "pw", 5), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 1));
+
+  CFTDZenqReqProxyUserLoginField proxy;
+  SetText(proxy.UserID, "proxyuser");
+  SetText(proxy.BrokerID, "b2");
+  SetText(proxy.Password, "pw2");
+  EXPECT_NE(m_pApi->ReqProxyUserLogin(&proxy, 77), 0);  // this process is not certified
+
+  ASSERT_TRUE(m_QueryFront.Disconnect());
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 2));
+  std::vector<TReceivedPackage> logins;
+  for (const TReceivedPackage& p : m_QueryFront.Requests()) {
+    if (p.tid == kTidReqQueryUserLogin) logins.push_back(p);
+  }
+  ASSERT_EQ(logins.size(), 2u);
+  CFTDZenqReqUserLoginField sent;
+  ASSERT_TRUE(logins[1].Get(&sent));
+  EXPECT_STREQ(sent.UserID, "proxyuser");
+  EXPECT_STREQ(sent.BrokerID, "b2");
+  EXPECT_EQ(logins[1].requestId, 77u);
+  EXPECT_EQ(m_Spi.QueryLoginRequestId(), 77);
+}
+
+// A query login that is still unanswered is not sent again by the next trade login.
+TEST_F(TraderFrontsTest, AnUnansweredQueryLoginIsNotSentTwiceOnOneConnection) {
+  AnswerTradeLogins();
+  InitAndConnectBoth();
+  EXPECT_EQ(Login("u1", "b1", "pw", 5), 0);
+  ASSERT_TRUE(m_QueryFront.WaitForTid(kTidReqQueryUserLogin));
+  EXPECT_EQ(Login("u1", "b1", "pw", 6), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspError", 2));
+  EXPECT_EQ(QueryLoginsReceived(), 1);
+  // A new query connection sends its own.
+  ASSERT_TRUE(m_QueryFront.Disconnect());
+  ASSERT_TRUE(m_QueryFront.WaitForConnections(2));
+  for (int i = 0; i < 500 && CountTid(m_QueryFront, kTidReqQueryUserLogin) < 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(QueryLoginsReceived(), 2);
+}
+
+// The trade login and the query connection come at the same moment, again and again:
+// each query connection sees exactly one query login.
+TEST_F(TraderFrontsTest, TradeLoginRacingTheQueryConnectionLogsInOncePerConnection) {
+  AnswerTradeLogins();
+  AnswerQueryLogins();
+  m_Spi.m_OnFrontConnected = [this] { Login("u1", "b1", "pw", 3); };
+  InitAndConnectBoth();
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 1));
+  const int kRounds = 10;
+  for (int round = 2; round <= kRounds + 1; ++round) {
+    SCOPED_TRACE(round);
+    // Both drop together; the trade side logs in as soon as it is back.
+    m_TradeFront.Disconnect();
+    m_QueryFront.Disconnect();
+    ASSERT_TRUE(m_QueryFront.WaitForConnections(round));
+    ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", round));
+  }
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspError", kRounds + 1));
+  EXPECT_EQ(QueryLoginsReceived(), kRounds + 1);
+  EXPECT_EQ(m_QueryFront.ConnectionCount(), kRounds + 1);
+}
+
+TEST_F(TraderFrontsTest, ALogoutLeavesTheQueryConnectionUnloggedAfterItReconnects) {
+  AnswerTradeLogins();
+  AnswerQueryLogins();
+  m_TradeFront.Answer(0x5003, {TTestPackage(0x5004, 0).Add(RspInfo(0))});
+  InitAndConnectBoth();
+  m_pApi->RegisterSpi(nullptr);  // the steps run without a callback object too
+  EXPECT_EQ(Login("u1", "b1", "pw", 5), 0);
+  ASSERT_TRUE(m_QueryFront.WaitForTid(kTidReqQueryUserLogin));
+  CFTDZenqReqUserLogoutField logout;
+  EXPECT_EQ(m_pApi->ReqUserLogout(&logout, 6), 0);
+  ASSERT_TRUE(m_TradeFront.WaitForTid(0x5003));
+  // The logout response has been handled once a later request was answered.
+  m_pApi->RegisterSpi(&m_Spi);
+  m_TradeFront.Answer(0x5020, {TTestPackage(kTidRspError, 0).Add(RspInfo(0))});
+  CFTDZenqInputOrderField order;
+  EXPECT_EQ(m_pApi->ReqOrderInsert(&order, 7), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspError", 1));
+
+  ASSERT_TRUE(m_QueryFront.Disconnect());
+  ASSERT_TRUE(m_QueryFront.WaitForConnections(2));
+  ASSERT_TRUE(m_QueryFront.WaitForLive(1));
+  EXPECT_EQ(QueryLoginsReceived(), 1);
+}
+
+}  // namespace tradertest

@@ -1,0 +1,349 @@
+// Logins, topic subscriptions, resume and sequence files and instrument subscriptions of
+// a whole engine against the loopback test front.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "datastruct/DateUtil.h"
+#include "support/TempDir.h"
+#include "testfront/TestFront.h"
+#include "vimboapi/zenquserapi/EngineTestSupport.h"
+#include "vimboapi/zenquserapi/PasswordConvert.h"
+#include "vimboapi/zenquserapi/TopicsFiles.h"
+
+namespace {
+
+using namespace enginetest;
+using topicstest::ReadAll;
+using topicstest::WriteAll;
+
+const uint32_t kTidUserLogin = 0x5001;
+const uint32_t kTidRspUserLogin = 0x5002;
+const uint32_t kTidSubMarketData = 0x5072;
+const uint32_t kTidUnSubMarketData = 0x5074;
+const uint16_t kFieldSymbol = 0x3700;
+const uint16_t kFieldLogin = 0x3025;
+const uint16_t kFieldInstrument = 0x3052;
+
+std::string Bytes(const std::string& hex) {
+  std::string out;
+  for (size_t i = 0; i + 1 < hex.size();) {
+    if (hex[i] == ' ') {
+      ++i;
+      continue;
+    }
+    out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    i += 2;
+  }
+  return out;
+}
+
+// Records connections, login answers and heartbeat warnings, in order.
+class LoginSpi : public CZenqFtdcUserSpi {
+ public:
+  void OnFrontConnected() override { Record("connected"); }
+  void OnRspUserLogin(CFTDZenqRspUserLoginField* login, CFTDZenqRspInfoField* info, int, bool) override {
+    std::string text = "login";
+    text += login != nullptr ? " day=" + std::string(login->TradingDay) : " no-record";
+    text += info != nullptr ? " error=" + std::to_string(info->ErrorID) : " no-info";
+    Record(text);
+  }
+  void OnHeartBeatWarning(int lapse) override { Record("warning " + std::to_string(lapse)); }
+  void OnPackageStart(int topic, int) override { Record("start " + std::to_string(topic)); }
+  void OnPackageEnd(int topic, int) override { Record("end " + std::to_string(topic)); }
+  void OnRtnDepthMarketData(CFTDZenqDepthMarketDataField* data) override {
+    Record("depth " + std::string(data->InstrumentID) + " " + std::to_string(data->Volume));
+  }
+
+  bool WaitForEvents(size_t count, int timeoutMs = 5000) {
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    return m_Changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_Events.size() >= count; });
+  }
+  std::vector<std::string> Events() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Events;
+  }
+
+ private:
+  void Record(const std::string& event) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Events.push_back(event);
+    m_Changed.notify_all();
+  }
+  std::mutex m_Mutex;
+  std::condition_variable m_Changed;
+  std::vector<std::string> m_Events;
+};
+
+class TopicsEngine : public ::testing::Test {
+ protected:
+  void SetUp() override { Make(); }
+  void TearDown() override { Drop(); }
+  void Make() {
+    engine_ = MakeEngine(dir_.Path() + "/", "TraderApi");
+    engine_->SetReconnectDelay(20);
+    spi_.reset(new LoginSpi);
+    engine_->RegisterSpi(spi_.get());
+    engine_->RegisterFront(front_.Location().c_str());
+  }
+  void Drop() {
+    if (engine_ != nullptr) engine_->Release();
+    engine_ = nullptr;
+  }
+  void Connect(int connections = 1) {
+    engine_->Init();
+    ASSERT_TRUE(front_.WaitForLive(1));
+    ASSERT_TRUE(front_.WaitForConnections(connections));
+    ASSERT_TRUE(spi_->WaitForEvents(1));
+  }
+  static CFTDZenqReqUserLoginField LoginRecord() {
+    CFTDZenqReqUserLoginField login;
+    std::strcpy(login.TradingDay, "19990101");
+    std::strcpy(login.UserID, "u1");
+    std::strcpy(login.BrokerID, "b1");
+    // A short password over the tail of an older, longer one.
+    std::strcpy(login.Password, "older-and-longer-password");
+    std::strcpy(login.Password, "pw12");
+    std::strcpy(login.MacAddress, "AA:BB:CC:DD:EE:FF");
+    std::strcpy(login.IPAddress, "10.9.8.7");
+    login.DataCenterID = 42;
+    return login;
+  }
+  // Answers logins with a successful (or failing) response for day and data centre.
+  void AnswerLogin(const char* day, int dataCenter, int errorId = 0) {
+    CFTDZenqRspUserLoginField rsp;
+    std::strcpy(rsp.TradingDay, day);
+    rsp.DataCenterID = dataCenter;
+    CFTDZenqRspInfoField info;
+    info.ErrorID = errorId;
+    front_.Answer(kTidUserLogin, {TTestPackage(kTidRspUserLogin, 0).Add(rsp).Add(info)});
+  }
+
+  wuxtest::TempDir dir_;
+  CTestFront front_;
+  std::unique_ptr<LoginSpi> spi_;
+  CFtdcUserApiImplBase* engine_ = nullptr;
+};
+
+TEST_F(TopicsEngine, LoginPackageBytes) {
+  engine_->SubscribePrivateTopic(2);  // quick
+  engine_->SubscribePublicTopic(0);   // restart
+  Connect();
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  CFTDZenqReqUserLoginField untouched = login;
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 7));
+  EXPECT_EQ(0, std::memcmp(&login, &untouched, sizeof(login)));  // the caller's record stays
+
+  TReceivedPackage p;
+  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
+  EXPECT_EQ(p.requestId, 7u);
+  EXPECT_EQ(p.chain, 'L');
+  // Dissemination of topics 1, 2 (quick: -1), 3 (restart: 0) and 4, then the empty
+  // symbol, then the login record.
+  std::string head = Bytes(
+      "30 33 00 08  00 00 00 01  00 00 00 00"
+      "30 33 00 08  00 00 00 02  ff ff ff ff"
+      "30 33 00 08  00 00 00 03  00 00 00 00"
+      "30 33 00 08  00 00 00 04  00 00 00 00"
+      "37 00 00 33") +
+                     std::string(51, '\0') + Bytes("30 25");
+  std::string content = p.raw.substr(FTDC_HEADER_LENGTH);
+  ASSERT_GE(content.size(), head.size());
+  EXPECT_EQ(testing::PrintToString(content.substr(0, head.size())), testing::PrintToString(head));
+  ASSERT_EQ(p.fields.size(), 6u);
+  EXPECT_EQ(p.fields[4].id, kFieldSymbol);
+  EXPECT_EQ(p.fields[5].id, kFieldLogin);
+
+  CFTDZenqReqUserLoginField sent;
+  ASSERT_TRUE(p.Get(&sent));
+  // Subscribed: the resume record's (fresh: empty, 0) day and data centre replace the
+  // application's.
+  EXPECT_STREQ(sent.TradingDay, "");
+  EXPECT_EQ(sent.DataCenterID, 0);
+  EXPECT_STREQ(sent.InterfaceProductInfo, "Win Vimbo_Allsegment_V1.12.r1");
+  EXPECT_STREQ(sent.ProtocolInfo, "FTDC 10");
+  EXPECT_STREQ(sent.IPAddress, "");
+  std::string converted, error;
+  ASSERT_TRUE(ConvertPassword("u1", "pw12", 1, converted, error));
+  EXPECT_EQ(std::string(sent.Password), converted + "<!C>");
+  // Nothing of the older password or the older addresses goes out behind the texts.
+  const CFieldDescribe& d = CFTDZenqReqUserLoginField::m_Describe;
+  const std::string& body = p.fields[5].body;
+  for (int i = 0; i < d.m_nMemberCount; ++i) {
+    const TFieldMember& m = d.m_Members[i];
+    std::string name = m.m_szName;
+    if (name != "Password" && name != "IPAddress" && name != "MacAddress") continue;
+    std::string member = body.substr(m.m_nStreamOffset, m.m_nSize);
+    size_t end = member.find('\0');
+    ASSERT_NE(end, std::string::npos) << name;
+    EXPECT_EQ(member.substr(end), std::string(member.size() - end, '\0')) << name;
+  }
+}
+
+TEST_F(TopicsEngine, UnsubscribedLoginKeepsTheApplicationsDayAndFailedConversionSendsNothing) {
+  Connect();
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  std::strcpy(login.Password, "");
+  EXPECT_EQ(-1, engine_->ReqUserLogin(&login, 1));
+  login = LoginRecord();
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 2));
+  TReceivedPackage p;
+  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
+  EXPECT_EQ(p.requestId, 2u);
+  CFTDZenqReqUserLoginField sent;
+  ASSERT_TRUE(p.Get(&sent));
+  EXPECT_STREQ(sent.TradingDay, "19990101");
+  EXPECT_EQ(sent.DataCenterID, 42);
+  EXPECT_EQ(p.CountField(0x3033), 2);  // topics 1 and 4 only
+}
+
+TEST_F(TopicsEngine, ResumeAndSequenceFilesAcrossARestartAndADayChange) {
+  engine_->SubscribePrivateTopic(1);
+  AnswerLogin("20261214", 3);
+  front_.CreateTopic(2);
+  Connect();
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+  ASSERT_TRUE(spi_->WaitForEvents(2));
+  EXPECT_EQ(spi_->Events()[1], "login day=20261214 error=0");
+  EXPECT_EQ(ReadAll(dir_.File("TraderApiresume.con")), "1,20261214,3\n");
+  EXPECT_STREQ(engine_->GetTradingDay(), "20261214");
+  int phase = DateToDays("20261214");
+  char line[32];
+  std::snprintf(line, sizeof(line), "%5d,%10d\n", phase, 0);
+  EXPECT_EQ(ReadAll(dir_.File("Private.con")), line);
+
+  // Three private packages are counted into the file.
+  CFTDZenqDisseminationField any;
+  for (int i = 0; i < 3; ++i) front_.PushTopic(TTestPackage(0x6001, 2).Add(any));
+  for (int i = 0; i < 200 && ReadAll(dir_.File("Private.con")).find(",         3") == std::string::npos; ++i) {
+    poll(nullptr, 0, 5);
+  }
+  std::snprintf(line, sizeof(line), "%5d,%10d\n", phase, 3);
+  EXPECT_EQ(ReadAll(dir_.File("Private.con")), line);
+
+  // A restart within the day resumes from 3 and asks for it.
+  Drop();
+  front_.ClearRequests();
+  Make();
+  engine_->SubscribePrivateTopic(1);
+  EXPECT_STREQ(engine_->GetTradingDay(), "20261214");
+  Connect(2);
+  login = LoginRecord();
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 2));
+  TReceivedPackage p;
+  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
+  CFTDZenqReqUserLoginField sent;
+  ASSERT_TRUE(p.Get(&sent));
+  EXPECT_STREQ(sent.TradingDay, "20261214");
+  EXPECT_EQ(sent.DataCenterID, 3);
+  CFTDZenqDisseminationField entry;
+  ASSERT_TRUE(p.Get(&entry, 1));
+  EXPECT_EQ(entry.SequenceSeries, 2);
+  EXPECT_EQ(entry.SequenceNo, 3);
+
+  // The next day's login still asked for 3; its answer starts the count over.
+  ASSERT_TRUE(spi_->WaitForEvents(2));
+  front_.ClearScript();
+  AnswerLogin("20261215", 3);
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 3));
+  ASSERT_TRUE(spi_->WaitForEvents(3));
+  EXPECT_EQ(ReadAll(dir_.File("TraderApiresume.con")), "1,20261215,3\n");
+  std::snprintf(line, sizeof(line), "%5d,%10d\n", DateToDays("20261215"), 0);
+  EXPECT_EQ(ReadAll(dir_.File("Private.con")), line);
+}
+
+TEST_F(TopicsEngine, FailedOrMalformedLoginAnswersKeepPhases) {
+  engine_->SubscribePrivateTopic(1);
+  Connect();
+  struct Case {
+    const char* day;
+    int error;
+    const char* resume;
+  } cases[] = {
+      {"20261214", 3, "1,,0\n"},      // an error answer changes nothing
+      {"2026AB14", 0, "1,2026AB14,5\n"},  // recorded, but no phase from it
+  };
+  int events = 1;
+  for (const Case& c : cases) {
+    front_.ClearScript();
+    AnswerLogin(c.day, 5, c.error);
+    CFTDZenqReqUserLoginField login = LoginRecord();
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+    ASSERT_TRUE(spi_->WaitForEvents(++events));
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ReadAll(dir_.File("TraderApiresume.con")), c.resume) << c.day;
+    EXPECT_EQ(ReadAll(dir_.File("Private.con")), "    0,         0\n") << c.day;
+    if (c.error == 0) {
+      EXPECT_NE(out.find("is not a date"), std::string::npos) << out;
+    }
+  }
+}
+
+TEST_F(TopicsEngine, SubscriptionsAfterInitReachTheNextLogin) {
+  Connect();
+  engine_->SubscribeTopic(10, 0);
+  engine_->SubscribeForQuote(1);
+  engine_->SubscribeForQuote(2);  // same flow; only the resume type changes
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+  TReceivedPackage p;
+  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
+  std::vector<std::pair<int, int>> entries;
+  CFTDZenqDisseminationField entry;
+  for (int i = 0; p.Get(&entry, i); ++i) entries.push_back({entry.SequenceSeries, entry.SequenceNo});
+  std::vector<std::pair<int, int>> expected = {{1, 0}, {4, 0}, {6, -1}, {10, 0}};
+  EXPECT_EQ(entries, expected);
+  EXPECT_EQ(ReadAll(dir_.File("0000000a.con")), "    0,         0\n");
+  EXPECT_EQ(ReadAll(dir_.File("ForQuote.con")), "    0,         0\n");
+}
+
+TEST_F(TopicsEngine, InstrumentSubscriptionsInPackagesOf88) {
+  std::vector<std::string> ids;
+  std::vector<char*> pointers;
+  for (int i = 0; i < 89; ++i) ids.push_back("i" + std::to_string(i));
+  for (std::string& id : ids) pointers.push_back(&id[0]);
+  // Nothing can be queued without a session: the first failure, not 0.
+  EXPECT_EQ(-1, engine_->SubMarketData(pointers.data(), 89));
+  EXPECT_EQ(-1, engine_->UnSubMarketData(pointers.data(), 89));
+  EXPECT_EQ(-1, engine_->GetMarketTopic("SHFE"));
+
+  engine_->SubscribePublicTopic(2);
+  Connect();
+  ASSERT_EQ(0, engine_->SubMarketData(pointers.data(), 89));
+  ASSERT_EQ(0, engine_->UnSubMarketData(pointers.data(), 89));
+  ASSERT_TRUE(front_.WaitForRequests(5));
+  std::vector<TReceivedPackage> r = front_.Requests();
+  ASSERT_EQ(r.size(), 5u);
+  EXPECT_EQ(r[0].tid, kTidSubMarketData);
+  EXPECT_EQ(r[0].chain, 'C');
+  EXPECT_EQ(r[0].CountField(kFieldInstrument), 88);
+  EXPECT_EQ(r[1].chain, 'C');
+  EXPECT_EQ(r[1].CountField(kFieldInstrument), 1);
+  CFTDZenqSpecificInstrumentField last;
+  ASSERT_TRUE(r[1].Get(&last));
+  EXPECT_STREQ(last.InstrumentID, "i88");
+  EXPECT_EQ(r[2].chain, 'L');
+  EXPECT_EQ(r[2].CountField(0x3033), 3);  // topics 1, 3 and 4
+  CFTDZenqDisseminationField pub;
+  ASSERT_TRUE(r[2].Get(&pub, 1));
+  EXPECT_EQ(pub.SequenceSeries, 3);
+  EXPECT_EQ(pub.SequenceNo, -1);
+  EXPECT_EQ(r[3].tid, kTidUnSubMarketData);
+  EXPECT_EQ(r[3].chain, 'C');
+  EXPECT_EQ(r[3].CountField(kFieldInstrument), 88);
+  EXPECT_EQ(r[4].chain, 'L');
+  EXPECT_EQ(r[4].CountField(kFieldInstrument), 1);
+  for (const TReceivedPackage& package : r) EXPECT_EQ(package.requestId, 0u);
+}
+
+}  // namespace
