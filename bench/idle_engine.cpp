@@ -1,8 +1,12 @@
 // An idle engine with a live session against the local test front: the processor time its
 // reactor thread uses while nothing happens (keep-alives and timer checks only), and the
-// resident memory one engine with its session adds to the process. The argument is the
-// idle interval in seconds.
+// resident memory one engine with its session adds to the process; beside it, the cost of
+// the bare wake-ups that the reactor's 10 ms wait time-out sets as a floor on this machine.
+// The argument is the interval in seconds.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -39,23 +43,17 @@ class ConnectedSpi : public tavir_wux::CZenqFtdcUserSpi {
   bool connected = false;
 };
 
-// Clock ticks (user and system) that thread tid has used.
-long ThreadTicks(uint32_t tid) {
+// Nanoseconds that thread tid has run on a processor (the scheduler's own account, not
+// sampled at clock ticks).
+long long ThreadRunNanos(uint32_t tid) {
   char path[64];
-  snprintf(path, sizeof path, "/proc/self/task/%u/stat", tid);
+  snprintf(path, sizeof path, "/proc/self/task/%u/schedstat", tid);
   FILE* file = fopen(path, "r");
   if (file == nullptr) return -1;
-  char line[1024] = {0};
-  size_t n = fread(line, 1, sizeof line - 1, file);
+  long long nanos = -1;
+  if (fscanf(file, "%lld", &nanos) != 1) nanos = -1;
   fclose(file);
-  line[n] = '\0';
-  // Fields after the parenthesised name: state is field 3, utime 14, stime 15.
-  const char* rest = strrchr(line, ')');
-  if (rest == nullptr) return -1;
-  long utime = 0;
-  long stime = 0;
-  if (sscanf(rest + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %ld %ld", &utime, &stime) != 2) return -1;
-  return utime + stime;
+  return nanos;
 }
 
 // Resident memory of the process in kilobytes.
@@ -95,13 +93,13 @@ void BM_IdleEngineWithLiveSession(benchmark::State& state) {
   }
   const uint32_t tid = engine->GetReactor()->GetThreadId();
   const double seconds = static_cast<double>(state.range(0));
-  long ticks = 0;
+  long long nanos = 0;
   for (auto _ : state) {
-    long before = ThreadTicks(tid);
+    long long before = ThreadRunNanos(tid);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    ticks = ThreadTicks(tid) - before;
+    nanos = ThreadRunNanos(tid) - before;
   }
-  const double cpuPercent = 100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+  const double cpuPercent = 100.0 * static_cast<double>(nanos) / 1e9 / seconds;
   state.counters["cpu_percent_of_core"] = cpuPercent;
   state.counters["engine_rss_mb"] = static_cast<double>(ResidentKb() - baseKb) / 1024.0;
   engine->Release();
@@ -110,5 +108,32 @@ void BM_IdleEngineWithLiveSession(benchmark::State& state) {
 }
 
 BENCHMARK(BM_IdleEngineWithLiveSession)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The floor under that figure on this machine: a thread that only waits on an idle socket
+// for the reactor's wait time-out (10 ms) and reads the clock, as often as a reactor pass.
+void BM_BareWaitLoopBaseline(benchmark::State& state) {
+  int pair[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) {
+    state.SkipWithError("no socket pair");
+    return;
+  }
+  const uint32_t tid = static_cast<uint32_t>(syscall(SYS_gettid));
+  const double seconds = static_cast<double>(state.range(0));
+  long long nanos = 0;
+  for (auto _ : state) {
+    long long before = ThreadRunNanos(tid);
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      pollfd entry = {pair[0], POLLIN, 0};
+      poll(&entry, 1, 10);
+    }
+    nanos = ThreadRunNanos(tid) - before;
+  }
+  state.counters["cpu_percent_of_core"] = 100.0 * static_cast<double>(nanos) / 1e9 / seconds;
+  close(pair[0]);
+  close(pair[1]);
+}
+
+BENCHMARK(BM_BareWaitLoopBaseline)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

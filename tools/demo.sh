@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The trading demo: installs what is missing (Debian 12), builds the trader library, the
-# test front and the demo, starts the test front on loopback and runs examples/trader_demo
-# against it (trading and query connection on the same front). Ends with the demo's status.
+# The trading and market-data demos: installs what is missing (Debian 12), builds the
+# libraries, the test front and the demos, starts the test front on loopback and runs
+# examples/trader_demo against it (trading and query connection on the same front), then
+# examples/md_demo (market data of the front's market topic). Ends with the demos' status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "$(dirname "$0")/install-deps.sh"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target trader_demo zenq_testfront
+cmake --build build -j "$(nproc)" --target trader_demo md_demo zenq_testfront
 
 work=$(mktemp -d)
 front_pid=""
@@ -16,7 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-./build/zenq_testfront 0 >"$work/front.log" 2>&1 &
+market_topic=100
+./build/zenq_testfront 0 0 "$market_topic" >"$work/front.log" 2>&1 &
 front_pid=$!
 front=""
 for _ in $(seq 100); do
@@ -32,3 +34,5 @@ fi
 echo "test front on $front"
 mkdir -p "$work/flow"
 ./build/examples/trader_demo "$front" "$front" "$work/flow/"
+mkdir -p "$work/mdflow"
+./build/examples/md_demo "$front" "$market_topic" "$work/mdflow/"

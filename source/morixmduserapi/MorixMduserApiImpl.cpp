@@ -6,6 +6,9 @@ namespace tavir_wux {
 
 namespace {
 
+// The engine's result for a request without its record.
+constexpr int kNoRecord = -1;
+
 // The alternate form of an engine record for one call: absent stays absent.
 template <class From, class To>
 To* Converted(const From* from, To& to) {
@@ -56,15 +59,15 @@ int CMorixMduserApiImpl::ReservedCallB() { return 0; }
 int CMorixMduserApiImpl::ReservedCallC() { return 0; }
 
 int CMorixMduserApiImpl::ReqUserLogin(CMorixFtdcReqUserLoginField* pReqUserLogin, int nRequestID) {
-  // A missing record goes to the engine as it is: the engine refuses it with its result.
-  if (pReqUserLogin == nullptr) return m_pEngine->ReqUserLogin(nullptr, nRequestID);
+  // Nothing to convert: refused as the engine refuses a request without its record.
+  if (pReqUserLogin == nullptr) return kNoRecord;
   CFTDZenqReqUserLoginField login;
   ToEngineRecord(*pReqUserLogin, login);
   return m_pEngine->ReqUserLogin(&login, nRequestID);
 }
 
 int CMorixMduserApiImpl::ReqUserLogout(CMorixFtdcUserLogoutField* pUserLogout, int nRequestID) {
-  if (pUserLogout == nullptr) return m_pEngine->ReqUserLogout(nullptr, nRequestID);
+  if (pUserLogout == nullptr) return kNoRecord;
   CFTDZenqReqUserLogoutField logout;
   ToEngineRecord(*pUserLogout, logout);
   return m_pEngine->ReqUserLogout(&logout, nRequestID);

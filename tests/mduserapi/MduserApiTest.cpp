@@ -37,7 +37,6 @@ constexpr uint16_t kMarketTopic = 100;
 constexpr uint32_t kTidRspError = 0x5000;
 constexpr uint32_t kTidReqUserLogout = 0x5003;
 constexpr uint32_t kTidRspUserLogout = 0x5004;
-constexpr uint32_t kTidReqSubMarketData = 0x5072;
 constexpr uint32_t kTidReqUnSubMarketData = 0x5074;
 constexpr uint32_t kTidRspUnSubMarketData = 0x5075;
 constexpr uint32_t kTidReqGetMarketTopic = 0x5082;
@@ -328,19 +327,26 @@ std::string PrintedShape(const std::function<void()>& body) {
   return shape;
 }
 
-TEST_F(MduserApiTest, InitPrintsNothingBeyondWhatItsEnginePrints) {
-  std::string front = m_Front.Location();
-  std::string dir = m_Dir.Path() + "/";
-  std::string engineAlone = PrintedShape([&] {
-    CZenqFtdcUserApi* engine = CZenqFtdcUserApi::CreateFtdcUserApi(dir.c_str(), "MduserApi", false);
-    engine->RegisterFront(front.c_str());
+// Each child makes its own front and directory: no thread of the parent runs across the fork.
+TEST(MduserApiInit, PrintsNothingBeyondWhatItsEnginePrints) {
+  std::string engineAlone = PrintedShape([] {
+    tavir_wux::CWuxRegister::Init();
+    wuxtest::TempDir dir;
+    CTestFront front;
+    CZenqFtdcUserApi* engine = CZenqFtdcUserApi::CreateFtdcUserApi((dir.Path() + "/").c_str(), "MduserApi", false);
+    engine->RegisterFront(front.Location().c_str());
     engine->Init();
+    front.WaitForConnections(1);
     engine->Release();
   });
-  std::string object = PrintedShape([&] {
-    CZenqFtdcMduserApi* api = CZenqFtdcMduserApi::CreateFtdcMduserApi(dir.c_str());
-    api->RegisterFront(front.c_str());
+  std::string object = PrintedShape([] {
+    tavir_wux::CWuxRegister::Init();
+    wuxtest::TempDir dir;
+    CTestFront front;
+    CZenqFtdcMduserApi* api = CZenqFtdcMduserApi::CreateFtdcMduserApi((dir.Path() + "/").c_str());
+    api->RegisterFront(front.Location().c_str());
     api->Init();
+    front.WaitForConnections(1);
     api->Release();
   });
   EXPECT_EQ(object, engineAlone);

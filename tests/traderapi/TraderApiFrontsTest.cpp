@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "TraderFronts.h"
+#include "testfront/TestNameServer.h"
 
 namespace tradertest {
 namespace {
@@ -126,6 +130,72 @@ TEST_F(TraderFrontsTest, LogFilesCarryTheirConnectionsName) {
   }
   // Neither file can be opened: still 1.
   EXPECT_EQ(m_pApi->OpenRequestLog((m_Dir.Path() + "/missing/orders").c_str()), 1);
+}
+
+// Both engines get the name server and the client text; each asks for fronts of its kind.
+TEST_F(TraderFrontsTest, TheNameServerServesBothConnections) {
+  tavir_wux::CTestNameServer nameServer;
+  nameServer.SetMode(tavir_wux::CTestNameServer::NS_CLOSE);  // then the engines use their fronts
+  m_pApi->RegisterNameServer(nameServer.Location().c_str(), "client-7");
+  m_pApi->Init();
+  ASSERT_TRUE(nameServer.WaitForRequests(2));
+  std::vector<tavir_wux::TNsRequest> requests = nameServer.Requests();
+  ASSERT_GE(requests.size(), 2u);
+  std::set<std::string> kinds;
+  for (const tavir_wux::TNsRequest& request : requests) {
+    EXPECT_TRUE(request.wellFormed);
+    EXPECT_EQ(request.client, "client-7");
+    kinds.insert(request.kind);
+  }
+  EXPECT_EQ(kinds.size(), 2u);
+  EXPECT_TRUE(m_Spi.WaitCount("OnFrontConnected", 1));
+}
+
+// Topic subscriptions belong to the trade connection: its login names them, the query
+// login names only the two request topics.
+TEST_F(TraderFrontsTest, TopicSubscriptionsGoToTheTradeConnectionOnly) {
+  AnswerTradeLogins();
+  AnswerQueryLogins();
+  m_pApi->SubscribePrivateTopic(0);
+  m_pApi->SubscribePublicTopic(0);
+  m_pApi->SubscribeUserTopic(0);
+  m_pApi->SubscribeForQuote(0);
+  InitAndConnectBoth();
+  EXPECT_EQ(Login("u1", "b1", "pw", 5), 0);
+  TReceivedPackage tradeLogin, queryLogin;
+  ASSERT_TRUE(m_TradeFront.WaitForTid(kTidReqUserLogin, &tradeLogin));
+  ASSERT_TRUE(m_QueryFront.WaitForTid(kTidReqQueryUserLogin, &queryLogin));
+  auto topics = [](const TReceivedPackage& login) {
+    std::set<int> series;
+    CFTDZenqDisseminationField topic;
+    for (int i = 0; login.Get(&topic, i); ++i) series.insert(topic.SequenceSeries);
+    return series;
+  };
+  EXPECT_EQ(topics(tradeLogin), (std::set<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(topics(queryLogin), (std::set<int>{1, 4}));
+}
+
+// Each connection writes its own log: trading requests in the "_trade" file, queries in
+// the "_qry" file.
+TEST_F(TraderFrontsTest, EachConnectionWritesItsOwnRequestLog) {
+  std::string name = m_Dir.Path() + "/requests";
+  EXPECT_EQ(m_pApi->OpenRequestLog(name.c_str()), 1);
+  InitAndConnectBoth();
+  CFTDZenqInputOrderField order;
+  EXPECT_EQ(m_pApi->ReqOrderInsert(&order, 1), 0);
+  QueryLoginsReceived();  // sends ReqQryOrder once the query connection is up
+  m_pApi->Release();
+  m_pApi = nullptr;
+  auto read = [](const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  std::string trade = read(name + "_trade");
+  std::string query = read(name + "_qry");
+  EXPECT_NE(trade.find("ReqOrderInsert"), std::string::npos) << trade;
+  EXPECT_EQ(trade.find("ReqQryOrder"), std::string::npos) << trade;
+  EXPECT_NE(query.find("ReqQryOrder"), std::string::npos) << query;
+  EXPECT_EQ(query.find("ReqOrderInsert"), std::string::npos) << query;
 }
 
 // ---- The query connection's automatic login.

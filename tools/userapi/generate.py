@@ -23,7 +23,7 @@ API_SLOTS = 125
 SPI_SLOTS = 173
 RSP_INFO = 'CFTDZenqRspInfoField'
 # Handlers that no callback names: TID and handler.
-EXTRA_HANDLERS = [(0x5031, 'HandleDissemination')]
+EXTRA_HANDLERS = [(0x5031, 'HandleDissemination'), (0x5070, 'HandleDeltaMarketData')]
 
 FLOWS = ('dialog', 'query', 'yqflow')
 REQ_MODES = ('common', 'password', 'login', 'cert')
@@ -218,7 +218,8 @@ def impl_header(api, spi):
     out = banner([
         'Internal to the libraries. CFtdcUserApiImpl: the engine that the factory creates. It adds',
         'to CFtdcUserApiImplBase every request method (slots 25 to 124), the dispatcher and',
-        'the response, return and error-return handlers; it holds no data of its own.',
+        'the response, return and error-return handlers; of its own it holds only the mark of',
+        'a certificate whose pieces overran their limit.',
         '',
         'Threads: request methods on application threads, under m_ApiMutex from the package\'s',
         'preparation to its log line; DispatchPackage, HandleResponse and every handler on the',
@@ -254,6 +255,8 @@ def impl_header(api, spi):
             '',
             '  // Dissemination: sets the received counts of the subscribed topics it names.',
             '  void HandleDissemination(CFTDCPackage* package, uint16_t topic);',
+            '  // Depth market data as differences: merged into the depth store and delivered.',
+            '  void HandleDeltaMarketData(CFTDCPackage* package, uint16_t topic);',
             '',
             '  // The certificate text joined so far (reactor thread; for tests).',
             '  const std::string& GetCertificateText() const { return m_CertRspData; }',
@@ -300,8 +303,6 @@ def impl_header(api, spi):
             '  void InstallRequestLimits(CFTDZenqApiReqLimitField& limits);',
             '  void AddInstrumentDifference(CFTDZenqRspInstrumentField& record);',
             '  void StoreDepthMarketData(const CFTDZenqDepthMarketDataField& record, uint16_t topic);',
-            '  // Registers a completed certificate text with the terminal-information adapter.',
-            '  int RegisterCertificateText(const std::string& text);',
             '',
             '  // Handlers: each takes a received package and its topic.']
     handlers_end = ['',

@@ -2,7 +2,8 @@
 //
 // Internal to the libraries. CFtdcUserApiImpl: the engine that the factory creates. It adds
 // to CFtdcUserApiImplBase every request method (slots 25 to 124), the dispatcher and
-// the response, return and error-return handlers; it holds no data of its own.
+// the response, return and error-return handlers; of its own it holds only the mark of
+// a certificate whose pieces overran their limit.
 //
 // Threads: request methods on application threads, under m_ApiMutex from the package's
 // preparation to its log line; DispatchPackage, HandleResponse and every handler on the
@@ -142,6 +143,8 @@ class CFtdcUserApiImpl : public CFtdcUserApiImplBase {
 
   // Dissemination: sets the received counts of the subscribed topics it names.
   void HandleDissemination(CFTDCPackage* package, uint16_t topic);
+  // Depth market data as differences: merged into the depth store and delivered.
+  void HandleDeltaMarketData(CFTDCPackage* package, uint16_t topic);
 
   // The certificate text joined so far (reactor thread; for tests).
   const std::string& GetCertificateText() const { return m_CertRspData; }
@@ -188,8 +191,6 @@ class CFtdcUserApiImpl : public CFtdcUserApiImplBase {
   void InstallRequestLimits(CFTDZenqApiReqLimitField& limits);
   void AddInstrumentDifference(CFTDZenqRspInstrumentField& record);
   void StoreDepthMarketData(const CFTDZenqDepthMarketDataField& record, uint16_t topic);
-  // Registers a completed certificate text with the terminal-information adapter.
-  int RegisterCertificateText(const std::string& text);
 
   // Handlers: each takes a received package and its topic.
   void OnRspError(CFTDCPackage* package, uint16_t topic);

@@ -699,6 +699,7 @@ const CFtdcUserApiImpl::TDispatchEntry CFtdcUserApiImpl::s_DispatchTable[] = {
     {0x506C, &CFtdcUserApiImpl::OnRspExecOrderInsert},
     {0x506E, &CFtdcUserApiImpl::OnRspExecOrderAction},
     {0x506F, &CFtdcUserApiImpl::OnRtnExecOrder},
+    {0x5070, &CFtdcUserApiImpl::HandleDeltaMarketData},
     {0x5071, &CFtdcUserApiImpl::OnRtnDepthMarketData},
     {0x5073, &CFtdcUserApiImpl::OnRspSubMarketData},
     {0x5075, &CFtdcUserApiImpl::OnRspUnSubMarketData},

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/NetworkInterfaces.h"
+#include "startup/DSUserApiAdapter.h"
 #include "vimboapi/zenquserapi/PasswordConvert.h"
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 #include "vimboapi/zenquserapi/UserSubscriber.h"
@@ -111,12 +112,6 @@ int32_t HostProgramSize() {
   return size;
 }
 
-// The process-wide certification mode of the terminal-information adapter; '1' (the
-// mode at load) until certification reports another.
-char CertificationMode() { return '1'; }
-
-bool AdapterCertified() { return false; }
-
 // What a login takes from its engine, gathered by the request under m_ApiMutex.
 struct TLoginContext {
   bool subscribed;
@@ -125,6 +120,7 @@ struct TLoginContext {
   const std::map<uint16_t, CFtdcUserSubscriber*>* subscribers;
   std::string macAddress;  // empty when unknown
   std::string symbol;
+  char certificationMode;  // the process-wide mode; '3' and '4' keep the addresses
 };
 
 // Completes the login part of a login or proxy login record and adds the dissemination
@@ -142,7 +138,7 @@ int PrepareUserLogin(const TLoginContext& context, CFTDZenqReqUserLoginField* lo
   char protocol[41];
   std::snprintf(protocol, sizeof(protocol), "FTDC %d", context.package->GetFTDCHeader()->Version);
   SetText(login->ProtocolInfo, protocol);
-  char mode = CertificationMode();
+  const char mode = context.certificationMode;
   if (mode != '3' && mode != '4') {
     if (!context.macAddress.empty()) {
       SetText(login->MacAddress, context.macAddress.c_str());
@@ -198,7 +194,9 @@ const char* CFtdcUserApiImplBase::GetTradingDay() { return m_ResumeRecord.GetTra
 // the session itself belong to the reactor thread.
 #define WUX_LOGIN_CONTEXT                                                              \
   TLoginContext context{m_bSubscribed, &m_ResumeRecord, &m_ReqPackage, &m_Subscribers, \
-                        MacAddressOf(GetLocalAddress()), GetNsSymbol()}
+                        MacAddressOf(GetLocalAddress()), GetNsSymbol(),                   \
+                        m_pDSAdapter != nullptr ? m_pDSAdapter->GetCertificationMode()   \
+                                                : CDSUserApiAdapter::DS_DEFAULT_CERTIFICATION_MODE}
 
 int CFtdcUserApiImplBase::ReqUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin, int nRequestID) {
   CLockGuard guard(&m_ApiMutex);
@@ -230,7 +228,8 @@ int CFtdcUserApiImplBase::ReqQueryUserLogin(CFTDZenqReqUserLoginField* pReqUserL
 }
 
 int CFtdcUserApiImplBase::ReqProxyUserLogin(CFTDZenqReqProxyUserLoginField* pReqProxyUserLogin, int nRequestID) {
-  if (!AdapterCertified()) {
+  // Asked under the adapter's own lock, before the engine mutex is taken.
+  if (m_pDSAdapter == nullptr || !m_pDSAdapter->IsCertified()) {
     std::printf("%s, local Api not certficate.\n", "CFtdcUserApiImplBase::ReqProxyUserLogin");
     std::fflush(stdout);
     return -4;

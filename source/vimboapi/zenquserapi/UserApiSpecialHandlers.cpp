@@ -1,9 +1,8 @@
 // The handlers with steps of their own: the request-limit announcement, the instrument
-// query's differences, the certificate pieces and the depth market data that is stored.
+// query's differences, the certificate pieces and depth market data, whole and as differences.
 #include <cstdint>
 #include <cstring>
 
-#include "deepsupervise/DeepSuperviseUserApi.h"
 #include "startup/DSUserApiAdapter.h"
 #include "vimboapi/zenquserapi/UserApiImpl.h"
 #include "vimboapi/zenquserapi/UserApiImplPaths.h"
@@ -74,12 +73,8 @@ void CFtdcUserApiImpl::OnRtnDepthMarketData(CFTDCPackage* package, uint16_t topi
                                               &CFtdcUserApiImpl::StoreDepthMarketData);
 }
 
-int CFtdcUserApiImpl::RegisterCertificateText(const std::string& text) {
-  tavir_deep_supervise::CDeepSuperviseUserApi* api = m_pDSAdapter != nullptr ? m_pDSAdapter->GetDSApi() : nullptr;
-  if (api == nullptr) {
-    return -1;
-  }
-  return api->RegisterRspUserCertificate(text.c_str()) < 0 ? -1 : 0;
+void CFtdcUserApiImpl::HandleDeltaMarketData(CFTDCPackage* package, uint16_t topic) {
+  m_DepthStorage.HandleDeltaMarketData(package, topic, m_pUserSpi);
 }
 
 void CFtdcUserApiImpl::OnRspDSUserCertification(CFTDCPackage* package, uint16_t /*topic*/) {
@@ -132,11 +127,12 @@ void CFtdcUserApiImpl::OnRspDSUserCertification(CFTDCPackage* package, uint16_t 
       if (piece.CurrentNum != piece.TotalNum) {
         return;
       }
-      if (RegisterCertificateText(m_CertRspData) < 0) {
+      if (m_pDSAdapter->RegisterRspUserCertificate(m_CertRspData.c_str()) < 0) {
         failed = true;
       } else {
         m_CertRspData.clear();
       }
+      m_pDSAdapter->SetCertificationMode(piece.AppIDType);
     }
     if (failed) {
       info = CFTDZenqRspInfoField();

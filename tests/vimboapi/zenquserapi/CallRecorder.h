@@ -117,8 +117,11 @@ class CallRecorder : public CZenqFtdcUserSpi {
     return m_Calls.size();
   }
 
-  // Runs inside every call on the reactor thread, after the call is recorded.
-  std::function<void(const TCall&)> onCall;
+  // hook runs inside every later call, on the reactor thread.
+  void SetOnCall(std::function<void(const TCall&)> hook) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_OnCall = std::move(hook);
+  }
 
  private:
   static TCall Named(const char* name) {
@@ -148,18 +151,24 @@ class CallRecorder : public CZenqFtdcUserSpi {
     call.last = last;
     return call;
   }
+  // The hook runs before the call is counted, so that a test that waited for the call
+  // sees everything the hook did.
   void Add(const TCall& call) {
+    std::function<void(const TCall&)> hook;
     {
       std::lock_guard<std::mutex> lock(m_Mutex);
-      m_Calls.push_back(call);
-      m_Changed.notify_all();
+      hook = m_OnCall;
     }
-    if (onCall) onCall(call);
+    if (hook) hook(call);
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Calls.push_back(call);
+    m_Changed.notify_all();
   }
 
   std::mutex m_Mutex;
   std::condition_variable m_Changed;
   std::vector<TCall> m_Calls;
+  std::function<void(const TCall&)> m_OnCall;
 };
 
 }  // namespace enginetest

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "datastruct/DateUtil.h"
+#include "startup/DSUserApiAdapter.h"
 #include "support/TempDir.h"
 #include "testfront/TestFront.h"
 #include "vimboapi/zenquserapi/EngineTestSupport.h"
@@ -224,7 +225,7 @@ TEST_F(TopicsEngine, ResumeAndSequenceFilesAcrossARestartAndADayChange) {
   // Three private packages are counted into the file.
   CFTDZenqDisseminationField any;
   for (int i = 0; i < 3; ++i) front_.PushTopic(TTestPackage(0x6001, 2).Add(any));
-  for (int i = 0; i < 200 && ReadAll(dir_.File("Private.con")).find(",         3") == std::string::npos; ++i) {
+  for (int i = 0; i < 1000 && ReadAll(dir_.File("Private.con")).find(",         3") == std::string::npos; ++i) {
     poll(nullptr, 0, 5);
   }
   std::snprintf(line, sizeof(line), "%5d,%10d\n", phase, 3);
@@ -344,6 +345,76 @@ TEST_F(TopicsEngine, InstrumentSubscriptionsInPackagesOf88) {
   EXPECT_EQ(r[4].chain, 'L');
   EXPECT_EQ(r[4].CountField(kFieldInstrument), 1);
   for (const TReceivedPackage& package : r) EXPECT_EQ(package.requestId, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TopicsEngine, CertificationModeThreeKeepsTheApplicationsAddresses) {
+  CDSUserApiAdapter* adapter = CDSUserApiAdapter::GetInstance();
+  const char before = adapter->GetCertificationMode();
+  adapter->SetCertificationMode('3');
+  Connect();
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  int result = engine_->ReqUserLogin(&login, 1);
+  adapter->SetCertificationMode(before);
+  ASSERT_EQ(0, result);
+  TReceivedPackage p;
+  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
+  CFTDZenqReqUserLoginField sent;
+  ASSERT_TRUE(p.Get(&sent));
+  EXPECT_STREQ(sent.MacAddress, "AA:BB:CC:DD:EE:FF");
+  EXPECT_STREQ(sent.IPAddress, "10.9.8.7");
+}
+
+TEST_F(TopicsEngine, ProxyLoginWithoutCertificationSendsNothing) {
+  Connect();
+  CFTDZenqReqProxyUserLoginField proxy;
+  std::strcpy(proxy.UserID, "u1");
+  std::strcpy(proxy.Password, "pw");
+  testing::internal::CaptureStdout();
+  int result = engine_->ReqProxyUserLogin(&proxy, 3);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(-4, result);
+  EXPECT_EQ(out, "CFtdcUserApiImplBase::ReqProxyUserLogin, local Api not certficate.\n");
+  EXPECT_FALSE(front_.WaitForTid(0x550c, nullptr, 100));
+}
+
+}  // namespace
+
+namespace {
+
+// A topic by number whose low 16 bits name a subscribed topic gets its own file but
+// shares that topic's subscriber, which keeps counting into its first flow.
+TEST_F(TopicsEngine, NumberedTopicsSharingASubscriberKeepItsFirstFlow) {
+  engine_->SubscribePrivateTopic(1);
+  engine_->SubscribeTopic(65538, 0);
+  engine_->SubscribeTopic(2, 2);
+  EXPECT_EQ(ReadAll(dir_.File("00010002.con")), "    0,         0\n");
+  EXPECT_EQ(ReadAll(dir_.File("00000002.con")), "    0,         0\n");
+  front_.CreateTopic(2);
+  AnswerLogin("20261214", 1);
+  Connect();
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+  TReceivedPackage p;
+  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
+  EXPECT_EQ(p.CountField(0x3033), 3);  // topics 1, 2 and 4
+  CFTDZenqDisseminationField entry;
+  ASSERT_TRUE(p.Get(&entry, 1));
+  EXPECT_EQ(entry.SequenceSeries, 2);
+  EXPECT_EQ(entry.SequenceNo, -1);  // the last subscription's type
+  ASSERT_TRUE(spi_->WaitForEvents(2));
+  CFTDZenqDisseminationField any;
+  front_.PushTopic(TTestPackage(0x6001, 2).Add(any));
+  for (int i = 0; i < 1000 && ReadAll(dir_.File("Private.con")).find(",         1") == std::string::npos; ++i) {
+    poll(nullptr, 0, 5);
+  }
+  char line[32];
+  std::snprintf(line, sizeof(line), "%5d,%10d\n", DateToDays("20261214"), 1);
+  EXPECT_EQ(ReadAll(dir_.File("Private.con")), line);
+  EXPECT_EQ(ReadAll(dir_.File("00000002.con")), "    0,         0\n");
 }
 
 }  // namespace

@@ -239,6 +239,7 @@ TEST_F(Certification, RoundTripThenShortFormsAndTheLogin) {
   }
   EXPECT_EQ(spi_.Events()[1].rfind("certification 11 last error=0 total=", 0), 0u) << spi_.Events()[1];
   EXPECT_TRUE(adapter_->IsCertified());
+  EXPECT_EQ(adapter_->GetCertificationMode(), kGrantedMode);
 
   // Another engine of the process is certified too: as a relay it answers a terminal's
   // certificate request with the key the service delivered.
@@ -257,7 +258,8 @@ TEST_F(Certification, RoundTripThenShortFormsAndTheLogin) {
   EXPECT_EQ(out.UserCertRspInfoLen, static_cast<int32_t>(strlen(out.UserCertRspInfo)));
   EXPECT_EQ(terminal->RegisterRspUserCertificate(out.UserCertRspInfo), 0);
 
-  // The short form: one package naming the application and its mode, no digest yet.
+  // The short form: one package naming the application and the granted mode, no digest
+  // yet.
   front_.ClearRequests();
   ASSERT_EQ(engine->ReqDSUserCertification(&request, 12), 0);
   ASSERT_TRUE(front_.WaitForTid(kTidCertification));
@@ -265,7 +267,7 @@ TEST_F(Certification, RoundTripThenShortFormsAndTheLogin) {
   ASSERT_TRUE(Received(kTidCertification).at(0).Get(&shortForm));
   EXPECT_EQ(Received(kTidCertification).at(0).chain, FTDC_CHAIN_LAST);
   EXPECT_STREQ(shortForm.AppID, kAppId);
-  EXPECT_EQ(shortForm.AppIDType, adapter_->GetCertificationMode());
+  EXPECT_EQ(shortForm.AppIDType, kGrantedMode);
   EXPECT_STREQ(shortForm.LocalInfoHash, "");
   EXPECT_EQ(shortForm.IsToSubmitProxyDSLocalInfo, 0);
   ASSERT_TRUE(spi_.WaitForEvents(3));

@@ -57,6 +57,7 @@ TEST_F(EngineConnection, KindChoosesTheConnectionCallbacks) {
     engine->RegisterFront(front_.Location().c_str());
     engine->Init();
     ASSERT_TRUE(spi.WaitForEvents(1));
+    ASSERT_TRUE(front_.WaitForLive(1));  // the front accepts on its own thread
     ASSERT_TRUE(front_.Disconnect());
     ASSERT_TRUE(spi.WaitForEvents(2));
     EXPECT_EQ((std::vector<std::string>{c.connected, std::string(c.disconnected) + " 0x1001"}), spi.Events());
@@ -112,6 +113,8 @@ TEST_F(EngineConnection, DeadFrontIsPassedOverInTheSameRound) {
   engine->Init();
   ASSERT_TRUE(spi_.WaitForEvents(1));
   EXPECT_EQ(std::vector<std::string>{"connected"}, spi_.Events());
+  // The front counts the connection on its own thread.
+  EXPECT_TRUE(front_.WaitForConnections(1));
   EXPECT_EQ(1, front_.ConnectionCount());
 }
 
@@ -152,6 +155,7 @@ TEST_F(EngineConnection, RequestInsideTheDisconnectionCallbackIsRefused) {
   engine->RegisterFront(front_.Location().c_str());
   engine->Init();
   ASSERT_TRUE(spi_.WaitForEvents(1));
+  ASSERT_TRUE(front_.WaitForLive(1));
   ASSERT_TRUE(front_.Disconnect());
   ASSERT_TRUE(spi_.WaitForEvents(2));
   EXPECT_EQ(-1, result.load());
@@ -183,7 +187,8 @@ TEST(EngineDisconnection, TwoEnginesRequestingOnEachOtherFromTheCallbackDoNotHan
         }
         bool ok = true;
         for (int round = 1; round <= 20 && ok; ++round) {
-          ok = spiA.WaitForEvents(2 * round - 1) && spiB.WaitForEvents(2 * round - 1);
+          ok = spiA.WaitForEvents(2 * round - 1) && spiB.WaitForEvents(2 * round - 1) && frontA.WaitForLive(1) &&
+               frontB.WaitForLive(1);
           frontA.DisconnectAll();
           frontB.DisconnectAll();
           ok = ok && spiA.WaitForEvents(2 * round) && spiB.WaitForEvents(2 * round);
@@ -220,6 +225,7 @@ TEST_F(EngineConnection, RequestsFromTwoThreadsAcrossReconnections) {
   }
   for (int round = 1; round <= 5; ++round) {
     ASSERT_TRUE(spi_.WaitForEvents(2 * round - 1));
+    ASSERT_TRUE(front_.WaitForLive(1));
     ASSERT_TRUE(front_.Disconnect());
     ASSERT_TRUE(spi_.WaitForEvents(2 * round));
   }

@@ -293,7 +293,7 @@ TEST_F(EngineHandlers, LogLinesAndTheirPlaceAroundTheCallback) {
   // Returns are logged before their callback, error returns after it: count the lines of
   // the callback's own name while it runs.
   std::vector<std::string> seen;
-  spi_.onCall = [&](const TCall& call) {
+  spi_.SetOnCall([&](const TCall& call) {
     if (call.name != "OnRtnOrder" && call.name != "OnErrRtnOrderInsert") return;
     std::string log = ReadFile(log_);
     size_t lines = 0;
@@ -302,7 +302,7 @@ TEST_F(EngineHandlers, LogLinesAndTheirPlaceAroundTheCallback) {
       ++lines;
     }
     seen.push_back(call.name + " " + std::to_string(lines));
-  };
+  });
   TTestPackage order(0x5033, 0);
   order.fields = {TTestField::Of(Filled<CFTDZenqOrderField>(1)), TTestField::Of(Filled<CFTDZenqOrderField>(2))};
   TTestPackage error(0x5034, 0);
@@ -323,7 +323,7 @@ TEST_F(EngineHandlers, LogLinesAndTheirPlaceAroundTheCallback) {
   // which writes no line, comes after that line.
   packages.push_back(TTestPackage(0x5000, 0));
   PushAndWait(packages, 13);
-  spi_.onCall = nullptr;
+  spi_.SetOnCall(nullptr);
   EXPECT_EQ(seen, (std::vector<std::string>{"OnRtnOrder 1", "OnRtnOrder 2", "OnErrRtnOrderInsert 0",
                                             "OnErrRtnOrderInsert 1"}));
 

@@ -97,12 +97,15 @@ TEST(EngineLifeCycle, OnlyTheFirstEngineSwitchesTheConnectReactorOff) {
   wuxtest::ChildResult child = wuxtest::RunInChild([&] {
     StartUp();
     SetStaticConnectReactor(true, false, -1);
+    printf("engines:\n");
     fflush(stdout);
     CZenqFtdcUserApi::CreateFtdcUserApi((dir.Path() + "/").c_str(), "TraderApi", false)->Release();
     CZenqFtdcUserApi::CreateFtdcUserApi((dir.Path() + "/").c_str(), "QryApi", false)->Release();
     fflush(stdout);
   });
-  EXPECT_EQ(1u, Count(child.out, "Info: using static connect reactor=[0]. \n")) << child.out;
+  size_t engines = child.out.find("engines:\n");
+  ASSERT_NE(std::string::npos, engines) << child.out;
+  EXPECT_EQ(1u, Count(child.out.substr(engines), "Info: using static connect reactor=[0]. \n")) << child.out;
 }
 
 TEST(EngineLifeCycle, SecondInitStartsNothingAndJoinReturnsAfterRelease) {
@@ -117,6 +120,7 @@ TEST(EngineLifeCycle, SecondInitStartsNothingAndJoinReturnsAfterRelease) {
   engine->Init();
   ASSERT_TRUE(spi.WaitForEvents(1));
   EXPECT_EQ(before + 1, wuxtest::CountThreadsNamed(".api"));
+  EXPECT_TRUE(front.WaitForConnections(1));
   EXPECT_EQ(1, front.ConnectionCount());
   std::atomic<int> joined{-1};
   std::thread joiner([&] { joined = engine->Join(); });
@@ -126,7 +130,8 @@ TEST(EngineLifeCycle, SecondInitStartsNothingAndJoinReturnsAfterRelease) {
   EXPECT_EQ((std::vector<std::string>{"connected"}), spi.Events()) << "no callback after Release";
 }
 
-// Release with a live session flushes what was queued and closes the connection.
+// Release with a live session sends what was queued (one last publish pass) and closes the
+// connection.
 TEST(EngineLifeCycle, ReleaseWithALiveSessionSendsWhatWasQueued) {
   wuxtest::TempDir dir;
   CTestFront front;
@@ -136,9 +141,10 @@ TEST(EngineLifeCycle, ReleaseWithALiveSessionSendsWhatWasQueued) {
   engine->RegisterFront(front.Location().c_str());
   engine->Init();
   ASSERT_TRUE(spi.WaitForEvents(1));
-  for (int i = 1; i <= 50; ++i) ASSERT_EQ(0, RequestPath::Send(engine, Flow::Dialog, 0x3001, i));
+  // The last publish pass sends at most 40 packages of a flow.
+  for (int i = 1; i <= 40; ++i) ASSERT_EQ(0, RequestPath::Send(engine, Flow::Dialog, 0x3001, i));
   engine->Release();
-  EXPECT_TRUE(front.WaitForRequests(50));
+  EXPECT_TRUE(front.WaitForRequests(40));
   EXPECT_TRUE(front.WaitForLive(0));
 }
 

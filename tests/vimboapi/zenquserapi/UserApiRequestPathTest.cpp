@@ -44,6 +44,7 @@ class EngineRequests : public ::testing::Test {
   void Connect() {
     engine_->Init();
     ASSERT_TRUE(spi_.WaitForEvents(1));
+    ASSERT_TRUE(front_.WaitForLive(1));  // the front accepts on its own thread
   }
   void At(uint32_t secondsAfterStart) { clock_.Set(kStart + secondsAfterStart, 0); }
   // Waits (bounded) until the topic's subscriber has count requests unanswered.

@@ -275,6 +275,30 @@ TEST_F(EngineSpecialHandlers, CertificateAnswersWithoutPieces) {
   EXPECT_EQ(LineCount(ReadFile(log_)), 4u);
 }
 
+// --- Request-limit announcements.
+
+TEST_F(EngineSpecialHandlers, AnnouncedLimitsAreInstalledWithoutACallbackObject) {
+  CManualClockSource clock(1700000000u);
+  engine_->SetFlowControlClock(&clock);
+  CFTDZenqApiReqLimitField limits;
+  limits.TradeMaxPerSec = 1;
+  limits.TradeUnlimitSec = 0;
+  limits.QueryMaxPerSec = 2;
+  limits.QueryUnlimitSec = 0;
+  PackageBuilder package(0x550B);
+  package.Add(Info(9, "whatever the information says")).Add(limits);
+  Respond(package);
+  clock.Advance(1000);
+  for (uint16_t topic : {1, 4}) {
+    CFtdcUserSubscriber* subscriber = engine_->GetSubscriber(topic);
+    EXPECT_EQ(subscriber->CheckFlowControl(), 0) << "ends the start period";
+    int passed = 0;
+    while (subscriber->CheckFlowControl() == 0 && passed < 10) ++passed;
+    EXPECT_EQ(passed, topic == 1 ? 1 : 2) << "topic " << topic;
+  }
+  EXPECT_NE(ReadFile(log_).find("CFtdcUserApiImpl::OnRspApiReqLimit,0,IsLast[0],9,"), std::string::npos);
+}
+
 // --- Dissemination, routing and the login hook.
 
 TEST_F(EngineSpecialHandlers, DisseminationSetsTheCountsOfSubscribedTopics) {
@@ -306,11 +330,19 @@ TEST_F(EngineSpecialHandlers, ResponsePathTopics) {
   PackageBuilder trade(0x5032);
   trade.Series(6, 41).RequestId(0x00000003).Add(Filled<CFTDZenqTradeField>(1));
   Respond(trade);
+  // Differences of a topic without a subscriber go straight to the depth store.
+  CFTDZenqDepthMarketDataField delta;
+  strcpy(delta.InstrumentID, "IF2401");
+  PackageBuilder deltas(0x5070);
+  deltas.Series(0, 42).RequestId(0x00000007).Add(delta);
+  Respond(deltas);
   std::vector<TCall> calls = spi_.Calls();
-  ASSERT_EQ(calls.size(), 6u);
+  ASSERT_EQ(calls.size(), 9u);
   EXPECT_EQ(calls[0].topic, 3) << "market data: the low 16 bits of the request-id word";
   EXPECT_EQ(calls[0].sequenceNo, 40);
   EXPECT_EQ(calls[3].topic, 6) << "anything else: its series";
+  EXPECT_EQ(calls[6].topic, 7);
+  EXPECT_EQ(calls[7].name, "OnRtnDepthMarketData");
 }
 
 TEST_F(EngineSpecialHandlers, LoginHookConsumesIncompleteAnswersAndKeepsTheTradingDay) {

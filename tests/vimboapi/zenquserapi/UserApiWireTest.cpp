@@ -141,6 +141,20 @@ TEST_F(EngineWire, DisconnectionReasons) {
   }
 }
 
+// A lost session is followed by the next round 5000 ms later on the reactor's clock.
+TEST_F(EngineWire, NextRoundFiveSecondsAfterALostSession) {
+  Connect();
+  front_.Close(peer_);
+  ASSERT_TRUE(spi_->WaitForEvents(2));
+  clock_.Advance(4999);
+  // A few passes of the reactor (each waits at most 10 ms) see the clock short of the delay.
+  poll(nullptr, 0, 100);
+  EXPECT_LT(front_.TryAccept(), 0) << "no attempt before 5000 ms";
+  clock_.Advance(1);
+  ASSERT_TRUE(spi_->WaitForEvents(3));
+  EXPECT_EQ((std::vector<std::string>{"connected", "disconnected 0x1001", "connected"}), spi_->Events());
+}
+
 TEST_F(EngineWire, HeartbeatWarningThenTimeOutOnSteppedClocks) {
   Connect();
   // More than five silent seconds (half the default 10 s): the warning, at the next
