@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "channelprotocol/ChannelProtocol.h"
@@ -40,6 +41,10 @@ CSelectReactor* Reactor() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Skipped locations and port-0 fronts print a line each; libFuzzer reports on standard
+  // error, so standard output is dropped rather than flooding the log.
+  static const bool quiet = std::freopen("/dev/null", "w", stdout) != nullptr;
+  (void)quiet;
   CChannelProtocol::SetCacheBlockCount(1);
   int fds[2];
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) abort();

@@ -63,7 +63,7 @@ class WUX_EXPORT CZenqFtdcMduserApi {
   virtual const char* GetTradingDay() = 0;  // 5
   virtual void RegisterFront(const char* pszFrontAddress) = 0;  // 6
   virtual void RegisterNameServer(const char* pszNsAddress, const char* pszUserInfo) = 0;  // 7
-  // Register before Init and keep it registered: the pointer is not guarded.
+  // Register before Init; the object never deletes it.
   virtual void RegisterSpi(CZenqFtdcMduserSpi* pSpi) = 0;  // 8
   virtual void SubscribeTopic(unsigned int nTopicID, TResumeType nResumeType) = 0;  // 9
   // ppInstrumentID holds at least nCount entries; null entries are allowed.

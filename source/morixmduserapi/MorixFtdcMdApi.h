@@ -55,7 +55,7 @@ class WUX_EXPORT CMorixFtdcMdApi {
   virtual void RegisterFront(const char* pszFrontAddress) = 0;  // 4
   virtual void RegisterNameServer(const char* pszNsAddress, const char* pszUserInfo) = 0;  // 5
   virtual void ReservedCallA() = 0;  // 6: no effect
-  // Register before Init and keep it registered: the pointer is not guarded.
+  // Register before Init; the object never deletes it.
   virtual void RegisterSpi(CMorixFtdcMdSpi* pSpi) = 0;  // 7
   // ppInstrumentID holds at least nCount entries; null entries are allowed.
   virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 8

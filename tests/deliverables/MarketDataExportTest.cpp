@@ -17,6 +17,9 @@ namespace {
 
 using wuxtest::LibraryPath;
 
+// Constructors and destructor by their base-object forms: an abstract class is never a
+// complete object, and some compilers emit no complete-object constructor for it.
+
 struct TExports {
   const char* library;
   std::vector<const char*> exported;
@@ -26,13 +29,13 @@ struct TExports {
 const TExports kExports[] = {
     {"ZENQmduserapiVQ",
      {"_ZN18CZenqFtdcMduserApi19CreateFtdcMduserApiEPKc", "_ZN18CZenqFtdcMduserApi10GetVersionERiS0_",
-      "_ZN18CZenqFtdcMduserApiC1Ev", "_ZN18CZenqFtdcMduserApiC1ERKS_", "_ZN18CZenqFtdcMduserApiD1Ev",
+      "_ZN18CZenqFtdcMduserApiC2Ev", "_ZN18CZenqFtdcMduserApiC2ERKS_", "_ZN18CZenqFtdcMduserApiD2Ev",
       "_ZN18CZenqFtdcMduserApiaSERKS_", "_ZTV18CZenqFtdcMduserApi"},
      {"_ZTVN9tavir_wux18CFtdcMduserApiImplE", "_ZN9tavir_wux16CZenqFtdcUserApi17CreateFtdcUserApiEPKcS2_b",
       "_ZN18CZenqFtdcTraderApi19CreateFtdcTraderApiEPKc", "_ZN15CMorixFtdcMdApi15CreateFtdcMdApiEPKcbb"}},
     {"morixmduserapiVQ",
-     {"_ZN15CMorixFtdcMdApi15CreateFtdcMdApiEPKcbb", "_ZN15CMorixFtdcMdApiC1Ev", "_ZN15CMorixFtdcMdApiC1ERKS_",
-      "_ZN15CMorixFtdcMdApiD1Ev", "_ZN15CMorixFtdcMdApiaSERKS_", "_ZTV15CMorixFtdcMdApi"},
+     {"_ZN15CMorixFtdcMdApi15CreateFtdcMdApiEPKcbb", "_ZN15CMorixFtdcMdApiC2Ev", "_ZN15CMorixFtdcMdApiC2ERKS_",
+      "_ZN15CMorixFtdcMdApiD2Ev", "_ZN15CMorixFtdcMdApiaSERKS_", "_ZTV15CMorixFtdcMdApi"},
      {"_ZTVN9tavir_wux19CMorixMduserApiImplE", "_ZN9tavir_wux16CZenqFtdcUserApi17CreateFtdcUserApiEPKcS2_b",
       "_ZN9tavir_wux13ToMorixRecordERK28CFTDZenqDepthMarketDataFieldR30CMorixFtdcDepthMarketDataField",
       "_ZN18CZenqFtdcMduserApi19CreateFtdcMduserApiEPKc"}},

@@ -1,7 +1,5 @@
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 
-#include <sys/stat.h>
-
 #include <climits>
 #include <cstring>
 
@@ -11,9 +9,7 @@
 #include "event/PipeEventHandler.h"
 #include "event/Reactor.h"
 #include "platform/ProcessIds.h"
-#include "session/FTDCSession.h"
 #include "sslnetwork/SslNetworkFactory.h"
-#include "xmpprotocol/XMPProtocol.h"
 #include "startup/DSUserApiAdapter.h"
 #include "vimboapi/zenquserapi/UserApiLog.h"
 #include "vimboapi/zenquserapi/UserDialogFlow.h"
@@ -26,8 +22,6 @@ namespace {
 
 const uint16_t kDialogTopic = 1;
 const uint16_t kQueryTopic = 4;
-const int kFlowPathBuffer = 2048;  // the path with its closing separator, and the NUL
-const int kHeartbeatWarningEvent = 0x2101;
 
 }  // namespace
 
@@ -173,7 +167,12 @@ int CFtdcUserApiImplBase::OpenRequestLog(const char* pszReqLogFileName) {
     fclose(m_fpRequestLog);
   }
   m_fpRequestLog = OpenUserApiLog(pszReqLogFileName);
-  return m_fpRequestLog != nullptr ? 0 : -1;
+  if (m_fpRequestLog == nullptr) {
+    printf("Can't open request log file [%s]\n", pszReqLogFileName);
+    fflush(stdout);
+    return -1;
+  }
+  return 0;
 }
 
 int CFtdcUserApiImplBase::OpenResponseLog(const char* pszRspLogFileName) {
@@ -201,240 +200,6 @@ void CFtdcUserApiImplBase::WriteResponseLog(const char* operation, const CFTDZen
   }
   WriteResponseLogLine(m_fpResponseLog, static_cast<time_t>(m_pReactor->GetClockSeconds()), operation, rspInfo,
                        recordOrName, describe, requestId, isLast);
-}
-
-// --- The flow directory
-
-bool CFtdcUserApiImplBase::CreateFlowPath(const char* path) {
-  while (*path == ' ') {
-    ++path;
-  }
-  if (*path == '\0') {
-    return true;
-  }
-  size_t length = strlen(path);
-  bool closed = path[length - 1] == '/';
-  // A longer path is one that cannot be created: it is never cut.
-  if (length + (closed ? 0 : 1) >= static_cast<size_t>(kFlowPathBuffer)) {
-    return false;
-  }
-  char buffer[kFlowPathBuffer];
-  memcpy(buffer, path, length);
-  if (!closed) {
-    buffer[length++] = '/';
-  }
-  buffer[length] = '\0';
-  return MakeDirectories(buffer);
-}
-
-bool CFtdcUserApiImplBase::MakeDirectories(const char* path) {
-  size_t length = strlen(path);
-  if (length >= static_cast<size_t>(kFlowPathBuffer)) {
-    return false;
-  }
-  char prefix[kFlowPathBuffer];
-  for (size_t i = 1; i < length; ++i) {
-    if (path[i] != '/') {
-      continue;
-    }
-    memcpy(prefix, path, i);
-    prefix[i] = '\0';
-    struct stat info;
-    if (stat(prefix, &info) != 0 && mkdir(prefix, 0755) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// --- Sessions
-
-bool CFtdcUserApiImplBase::IsQueryKind() const { return m_ApiKind == "QryApi" || m_ApiKind == "RiskQryApi"; }
-
-int CFtdcUserApiImplBase::HandleEvent(int id, uint32_t dw, void* param) {
-  return CNsSessionFactory::HandleEvent(id, dw, param);
-}
-
-CSession* CFtdcUserApiImplBase::CreateSession(CChannel* channel, int value) {
-  (void)value;
-  CFTDCSession* session = new CFTDCSession(m_pReactor, channel);
-  CFtdcUserDialogFlow* dialogFlow = new CFtdcUserDialogFlow(true, 10000, 16384, 10);
-  CFtdcUserDialogFlow* queryFlow = new CFtdcUserDialogFlow(true, 10000, 16384, 100);
-  // Observers are attached before application threads can append.
-  if (m_pPipeHandler != nullptr) {
-    dialogFlow->AttachObserver(m_pPipeHandler);
-    queryFlow->AttachObserver(m_pPipeHandler);
-  }
-  {
-    CLockGuard guard(&m_ApiMutex);
-    delete m_pDialogFlow;
-    m_pDialogFlow = dialogFlow;
-    delete m_pQueryFlow;
-    m_pQueryFlow = queryFlow;
-  }
-  session->Publish(dialogFlow, kDialogTopic, 0);
-  session->Publish(queryFlow, kQueryTopic, 0);
-  for (auto& entry : m_Subscribers) {
-    session->RegisterSubscriber(entry.second);
-  }
-  session->RegisterRspHandler(this);
-  if (m_pHeartbeatClock != nullptr) {
-    session->GetXMPProtocol()->SetHeartbeatClock(m_pHeartbeatClock);
-  }
-  int heartbeat = m_nHeartbeatTimeout;
-  if (heartbeat != 0) {
-    session->SetHeartbeatTimeout(heartbeat);
-  }
-  return session;
-}
-
-void CFtdcUserApiImplBase::OnSessionConnected(CSession* session) {
-  static_cast<CFTDCSession*>(session)->SetTcpSendNoDelayFlag(NO_DELAY_GROUP);
-  CFtdcUserSubscriber* requestSubscribers[] = {GetSubscriber(kDialogTopic), GetSubscriber(kQueryTopic)};
-  for (CFtdcUserSubscriber* subscriber : requestSubscribers) {
-    subscriber->ResetFlowControl(true);
-  }
-  for (CFtdcUserSubscriber* subscriber : requestSubscribers) {
-    if (subscriber->GetFlow() != nullptr) {
-      subscriber->GetFlow()->Truncate(0);
-    }
-    subscriber->SetReceivedCount(0);
-  }
-  m_nSessionID.store(session->GetSessionID());
-  CNsSessionFactory::OnSessionConnected(session);
-  if (m_pUserSpi != nullptr) {
-    if (IsQueryKind()) {
-      m_pUserSpi->OnQryFrontConnected();
-    } else {
-      m_pUserSpi->OnFrontConnected();
-    }
-  }
-}
-
-void CFtdcUserApiImplBase::OnSessionDisconnected(CSession* session, int reason) {
-  CNsSessionFactory::OnSessionDisconnected(session, reason);
-  CFtdcUserDialogFlow* dialogFlow;
-  CFtdcUserDialogFlow* queryFlow;
-  {
-    // From here on a request finds no flow and returns -1, also one made by the callback.
-    CLockGuard guard(&m_ApiMutex);
-    m_nSessionID.store(0);
-    dialogFlow = m_pDialogFlow;
-    queryFlow = m_pQueryFlow;
-    m_pDialogFlow = nullptr;
-    m_pQueryFlow = nullptr;
-    m_DepthStorage.Clear();
-  }
-  // No engine lock is held during the callback: it may request on another engine whose
-  // own disconnection callback requests on this one.
-  if (m_pUserSpi != nullptr) {
-    if (IsQueryKind()) {
-      m_pUserSpi->OnQryFrontDisconnected(reason);
-    } else {
-      m_pUserSpi->OnFrontDisconnected(reason);
-    }
-  }
-  // The ended session's unsent packages go with their flows.
-  delete dialogFlow;
-  delete queryFlow;
-}
-
-void CFtdcUserApiImplBase::OnSessionWarning(CSession* session, int event, int param) {
-  (void)session;
-  if (event == kHeartbeatWarningEvent && m_pUserSpi != nullptr) {
-    m_pUserSpi->OnHeartBeatWarning(param);
-  }
-}
-
-// --- The request path
-
-CFtdcUserSubscriber* CFtdcUserApiImplBase::GetSubscriber(uint16_t topic) {
-  auto it = m_Subscribers.find(topic);
-  return it != m_Subscribers.end() ? it->second : nullptr;
-}
-
-void CFtdcUserApiImplBase::SetFlowControlClock(CClockSource* clock) {
-  CLockGuard guard(&m_ApiMutex);
-  m_pFlowControlClock = clock;
-  for (auto& entry : m_Subscribers) {
-    entry.second->SetClock(clock);
-  }
-}
-
-int64_t CFtdcUserApiImplBase::NowSeconds() {
-  uint32_t seconds = 0;
-  int32_t millis = 0;
-  m_pFlowControlClock->ReadClock(&seconds, &millis);
-  return seconds;
-}
-
-int CFtdcUserApiImplBase::AppendRequest(CFtdcUserDialogFlow* flow, CFtdcUserSubscriber* subscriber) {
-  m_ReqPackage.MakePackage();
-  if (flow->Append(m_ReqPackage.Address(), m_ReqPackage.Length()) < 0) {
-    // Never sent, so never answered: it must not count as unanswered.
-    if (subscriber != nullptr) {
-      subscriber->CancelLastRequest();
-    }
-    return -1;
-  }
-  return 0;
-}
-
-int CFtdcUserApiImplBase::SendToDiaglogFlow() {
-  CLockGuard guard(&m_ApiMutex);
-  if (m_pDialogFlow == nullptr) {
-    return -1;
-  }
-  CFtdcUserSubscriber* subscriber = GetSubscriber(kDialogTopic);
-  int result = subscriber->CheckFlowControl();
-  if (result != 0) {
-    return result;
-  }
-  return AppendRequest(m_pDialogFlow, subscriber);
-}
-
-int CFtdcUserApiImplBase::SendToQueryFlow() {
-  CLockGuard guard(&m_ApiMutex);
-  if (m_pQueryFlow == nullptr) {
-    return -1;
-  }
-  CFtdcUserSubscriber* subscriber = GetSubscriber(kQueryTopic);
-  int result = subscriber->CheckFlowControl();
-  if (result != 0) {
-    return result;
-  }
-  return AppendRequest(m_pQueryFlow, subscriber);
-}
-
-int CFtdcUserApiImplBase::SendToNamedFlow(const char* flowName) {
-  CLockGuard guard(&m_ApiMutex);
-  if (m_pDialogFlow == nullptr) {
-    return -1;
-  }
-  auto it = m_FlowRateLimits.find(flowName);
-  if (it != m_FlowRateLimits.end()) {
-    TFlowRateLimit& limit = it->second;
-    int64_t now = NowSeconds();
-    if (now == limit.CurrentSecond) {
-      if (limit.Count >= limit.MaxPerSecond) {
-        return -3;
-      }
-      ++limit.Count;
-    } else {
-      limit.CurrentSecond = now;
-      limit.Count = 1;
-    }
-  }
-  return AppendRequest(m_pDialogFlow, nullptr);
-}
-
-void CFtdcUserApiImplBase::SetApiReqLimit(CFTDZenqApiReqLimitField* limits) {
-  GetSubscriber(kDialogTopic)
-      ->SetLimits(limits->TradeMaxPerSec, limits->TradeUnFinishPerSec, limits->TradeUnlimitSec,
-                  limits->TradeUnlimitNum);
-  GetSubscriber(kQueryTopic)
-      ->SetLimits(limits->QueryMaxPerSec, limits->QueryUnFinishPerSec, limits->QueryUnlimitSec,
-                  limits->QueryUnlimitNum);
 }
 
 }  // namespace tavir_wux

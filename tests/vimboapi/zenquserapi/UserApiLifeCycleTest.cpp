@@ -55,16 +55,18 @@ TEST(FlowPath, UncreatablePathsFail) {
   std::ofstream(dir.File("file")) << "x";
   EXPECT_FALSE(CFtdcUserApiImplBase::CreateFlowPath((dir.Path() + "/file/sub").c_str()));
   // Too long for the engine's buffer once closed by '/': refused whole, never cut short.
+  const std::string level(200, 'd');
   std::string deep = dir.Path() + "/";
-  while (deep.size() < 2047) deep += "d/";
+  while (deep.size() < 2047) deep += level + "/";
   deep.resize(2047);
   if (deep.back() == '/') deep.back() = 'e';
   EXPECT_FALSE(CFtdcUserApiImplBase::CreateFlowPath(deep.c_str()));
-  EXPECT_FALSE(IsDirectory(dir.Path() + "/d")) << "no level of it was made";
+  EXPECT_FALSE(IsDirectory(dir.Path() + "/" + level)) << "no level of it was made";
   // One shorter fits.
   deep.resize(2046);
   if (deep.back() == '/') deep.back() = 'e';
   EXPECT_TRUE(CFtdcUserApiImplBase::CreateFlowPath(deep.c_str()));
+  EXPECT_TRUE(IsDirectory(deep));
 }
 
 TEST(EngineLifeCycle, ConstructionKeepsTheFlowPathTextAndCreatesIt) {
@@ -173,6 +175,27 @@ TEST(EngineLifeCycle, ReleaseFromACallbackWarnsAndReturns) {
             child.out.find("Warning: Release called from a callback is ignored; call it from another thread.\n"))
       << child.out;
   EXPECT_NE(std::string::npos, child.out.find("connected 1 queued 0\n")) << child.out;
+}
+
+// A request log that cannot be opened says so on standard output; the engine then keeps
+// no log. The response log fails without a line.
+TEST(EngineLifeCycle, UnopenableLogsFailAndOnlyTheRequestLogSaysSo) {
+  wuxtest::TempDir dir;
+  const std::string missing = dir.Path() + "/missing/req.log";
+  wuxtest::ChildResult child = wuxtest::RunInChild([&] {
+    CFtdcUserApiImplBase* engine = MakeEngine(dir.Path() + "/");
+    printf("logs:\n");
+    fflush(stdout);
+    int request = engine->OpenRequestLog(missing.c_str());
+    int response = engine->OpenResponseLog((dir.Path() + "/missing/rsp.log").c_str());
+    engine->Release();
+    printf("results %d %d\n", request, response);
+    fflush(stdout);
+  });
+  EXPECT_TRUE(child.exited && child.status == 0) << child.status << child.err;
+  size_t logs = child.out.find("logs:\n");
+  ASSERT_NE(std::string::npos, logs) << child.out;
+  EXPECT_EQ("logs:\nCan't open request log file [" + missing + "]\nresults -1 -1\n", child.out.substr(logs));
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// The common request path: a prepared request package appended to a request flow of the
+// session under flow control. Application threads, under the engine mutex.
+#include "event/ClockSource.h"
+#include "vimboapi/zenquserapi/UserApiImplBase.h"
+#include "vimboapi/zenquserapi/UserDialogFlow.h"
+#include "vimboapi/zenquserapi/UserSubscriber.h"
+
+namespace tavir_wux {
+
+namespace {
+
+const uint16_t kDialogTopic = 1;
+const uint16_t kQueryTopic = 4;
+
+}  // namespace
+
+CFtdcUserSubscriber* CFtdcUserApiImplBase::GetSubscriber(uint16_t topic) {
+  auto it = m_Subscribers.find(topic);
+  return it != m_Subscribers.end() ? it->second : nullptr;
+}
+
+void CFtdcUserApiImplBase::SetFlowControlClock(CClockSource* clock) {
+  CLockGuard guard(&m_ApiMutex);
+  m_pFlowControlClock = clock;
+  for (auto& entry : m_Subscribers) {
+    entry.second->SetClock(clock);
+  }
+}
+
+int64_t CFtdcUserApiImplBase::NowSeconds() {
+  uint32_t seconds = 0;
+  int32_t millis = 0;
+  m_pFlowControlClock->ReadClock(&seconds, &millis);
+  return seconds;
+}
+
+int CFtdcUserApiImplBase::AppendRequest(CFtdcUserDialogFlow* flow, CFtdcUserSubscriber* subscriber) {
+  m_ReqPackage.MakePackage();
+  if (flow->Append(m_ReqPackage.Address(), m_ReqPackage.Length()) < 0) {
+    // Never sent, so never answered: it must not count as unanswered.
+    if (subscriber != nullptr) {
+      subscriber->CancelLastRequest();
+    }
+    return -1;
+  }
+  return 0;
+}
+
+int CFtdcUserApiImplBase::SendToDiaglogFlow() {
+  CLockGuard guard(&m_ApiMutex);
+  if (m_pDialogFlow == nullptr) {
+    return -1;
+  }
+  CFtdcUserSubscriber* subscriber = GetSubscriber(kDialogTopic);
+  int result = subscriber->CheckFlowControl();
+  if (result != 0) {
+    return result;
+  }
+  return AppendRequest(m_pDialogFlow, subscriber);
+}
+
+int CFtdcUserApiImplBase::SendToQueryFlow() {
+  CLockGuard guard(&m_ApiMutex);
+  if (m_pQueryFlow == nullptr) {
+    return -1;
+  }
+  CFtdcUserSubscriber* subscriber = GetSubscriber(kQueryTopic);
+  int result = subscriber->CheckFlowControl();
+  if (result != 0) {
+    return result;
+  }
+  return AppendRequest(m_pQueryFlow, subscriber);
+}
+
+int CFtdcUserApiImplBase::SendToNamedFlow(const char* flowName) {
+  CLockGuard guard(&m_ApiMutex);
+  if (m_pDialogFlow == nullptr) {
+    return -1;
+  }
+  auto it = m_FlowRateLimits.find(flowName);
+  if (it != m_FlowRateLimits.end()) {
+    TFlowRateLimit& limit = it->second;
+    int64_t now = NowSeconds();
+    if (now == limit.CurrentSecond) {
+      if (limit.Count >= limit.MaxPerSecond) {
+        return -3;
+      }
+      ++limit.Count;
+    } else {
+      limit.CurrentSecond = now;
+      limit.Count = 1;
+    }
+  }
+  return AppendRequest(m_pDialogFlow, nullptr);
+}
+
+void CFtdcUserApiImplBase::SetApiReqLimit(CFTDZenqApiReqLimitField* limits) {
+  GetSubscriber(kDialogTopic)
+      ->SetLimits(limits->TradeMaxPerSec, limits->TradeUnFinishPerSec, limits->TradeUnlimitSec,
+                  limits->TradeUnlimitNum);
+  GetSubscriber(kQueryTopic)
+      ->SetLimits(limits->QueryMaxPerSec, limits->QueryUnFinishPerSec, limits->QueryUnlimitSec,
+                  limits->QueryUnlimitNum);
+}
+
+}  // namespace tavir_wux
