@@ -13,7 +13,7 @@ CChannelPackage::CChannelPackage(int size) { ConstructAllocate(size, 0); }
 
 CChannelPackage::~CChannelPackage() = default;
 
-int CChannelPackage::ReadFromChannel(CChannel* channel) {
+int CChannelPackage::ReadFromChannel(CChannel* channel, int* asked) {
   if (m_pPackageBuffer == nullptr) {
     CEventMonitor::ReportEvent(LOG_INFO, "mouse", "CChannelPackage,CurrThreadID=[%d]",
                                static_cast<int>(platform::CurrentThreadId()));
@@ -31,7 +31,9 @@ int CChannelPackage::ReadFromChannel(CChannel* channel) {
   }
   m_pLimit = start + size;
   m_bBound = false;
-  int n = channel->Read(static_cast<int>(m_pLimit - m_pTail), m_pTail);
+  const int room = static_cast<int>(m_pLimit - m_pTail);
+  if (asked != nullptr) *asked = room;
+  int n = channel->Read(room, m_pTail);
   if (n > 0) m_pTail += n;
   return n;
 }

@@ -19,7 +19,8 @@ class CChannelPackage : public CPackage {
   // nothing is available, negative on error. A stream read keeps the unread bytes (moved
   // to the front) and appends behind them; a datagram read drops them and takes one
   // datagram into the whole buffer.
-  int ReadFromChannel(CChannel* channel);
+  // asked (when given) receives the number of bytes the read asked for.
+  int ReadFromChannel(CChannel* channel, int* asked = nullptr);
 };
 
 }  // namespace tavir_wux

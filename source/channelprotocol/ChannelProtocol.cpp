@@ -40,6 +40,9 @@ void CChannelProtocol::SendSessionEvent(int id) {
 
 int CChannelProtocol::HandleInput() {
   const bool stream = m_pChannel->GetType() == CHANNEL_STREAM;
+  // A short read of a plain stream socket emptied it: another read would only return
+  // EAGAIN, and bytes arriving meanwhile make the socket readable at the next wait.
+  const bool shortReadEnds = stream && !m_pChannel->KeepsInput();
   // Input that the channel holds beyond the socket (decrypted TLS bytes) is never shown
   // by the socket again, so it is drained here past the usual eight reads; each read
   // takes some of it or ends the loop.
@@ -52,7 +55,8 @@ int CChannelProtocol::HandleInput() {
       SendSessionEvent(EVENT_CHANNEL_READ_ERROR);
       return -1;
     }
-    int n = m_RecvPackage.ReadFromChannel(m_pChannel);
+    int asked = 0;
+    int n = m_RecvPackage.ReadFromChannel(m_pChannel, &asked);
     if (n < 0) {
       SendSessionEvent(EVENT_CHANNEL_READ_ERROR);
       return -1;
@@ -60,6 +64,7 @@ int CChannelProtocol::HandleInput() {
     if (n == 0) return 0;
     int r = CProtocol::Pop(&m_RecvPackage);
     if (r != 0) return r;
+    if (shortReadEnds && n < asked) return 0;
   }
   return 0;
 }

@@ -37,7 +37,8 @@ class CChannelProtocol : public CProtocol {
   int Flush();
 
   // Reads the channel (at most 8 reads, more while the channel holds input the socket
-  // does not show) and hands the bytes up. The read-error event on a failed read, and on
+  // does not show; on a plain stream socket a short read ends them) and hands the bytes
+  // up. The read-error event on a failed read, and on
   // a receive package the layer above left full.
   int HandleInput() override;
   int HandleOutput() override;

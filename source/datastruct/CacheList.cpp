@@ -41,7 +41,9 @@ CCacheList::~CCacheList() {
 CCacheList::TBlock* CCacheList::NewBlock() {
   TBlock* block = new TBlock;
   block->size = m_nBlockSize;
-  block->data = new char[m_nBlockSize]();
+  // The bytes come with the first write into the block: a thousand preallocated blocks
+  // that are never used cost no memory.
+  block->data = nullptr;
   ResetBlock(block);
   return block;
 }
@@ -58,6 +60,10 @@ void CCacheList::ResetBlock(TBlock* block) {
 }
 
 char* CCacheList::CopyInto(TBlock* block, const void* data, int length) {
+  if (block->data == nullptr) {
+    block->data = new char[block->size];
+    block->readPos = block->data;
+  }
   int used = static_cast<int>(block->readPos - block->data) + block->unread;
   if (length > block->size - used) {
     if (block->unread != 0 || length > block->size) {

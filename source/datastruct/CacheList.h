@@ -9,7 +9,8 @@ namespace tavir_wux {
 class CCacheList {
  public:
   // One block to start with plus preallocated blocks on the free list; the
-  // preallocated count is also the most free blocks kept when popping with release.
+  // preallocated count is also the most free blocks kept when popping with release. A
+  // block's bytes are allocated when it is first written, not before.
   CCacheList(int blockSize, int preallocated);
   virtual ~CCacheList();
   CCacheList(const CCacheList&) = delete;
@@ -38,7 +39,7 @@ class CCacheList {
  private:
   struct TBlock {
     int size;
-    char* data;     // owned; size bytes
+    char* data;     // owned; size bytes, null until the block is first written
     int unread;     // bytes from readPos on
     char* readPos;  // first unread byte
     TBlock* next;

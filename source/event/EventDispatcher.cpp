@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "event/EventHandler.h"
+#include "platform/Clock.h"
 #include "platform/ProcessIds.h"
 
 namespace tavir_wux {
@@ -37,6 +38,7 @@ CEventDispatcher::CEventDispatcher(CClockSource* clock)
       m_nClockMillis(0),
       m_nClockSeconds(0),
       m_nMilliCount(0),
+      m_nMonotonicSeconds(0),
       m_EventQueue(kDispatcherQueueSize),
       m_TimerHeap(ReadMilliCount(m_pClock)),
       m_nStopCode(0),
@@ -70,6 +72,7 @@ void CEventDispatcher::RefreshClock() {
   m_nClockMillis.store(millis);
   m_nClockSeconds.store(seconds);
   m_nMilliCount.store(seconds * 1000u + static_cast<uint32_t>(millis));
+  m_nMonotonicSeconds.store(static_cast<uint32_t>(platform::MonotonicMillis() / 1000));
 }
 
 bool CEventDispatcher::OnDispatcherThread() const {

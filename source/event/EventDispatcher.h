@@ -75,6 +75,10 @@ class CEventDispatcher : public CThread {
   int GetClockMillis() const { return m_nClockMillis.load(); }
   // seconds * 1000 + millis in 32 bits: wraps.
   uint32_t GetMilliCount() const { return m_nMilliCount.load(); }
+  // Whole seconds of the system's monotonic clock (never goes back, whatever the clock
+  // source does), read at the same refresh: one clock read per pass serves every
+  // package of the pass.
+  uint32_t GetMonotonicSeconds() const { return m_nMonotonicSeconds.load(); }
 
   CEventQueue* GetEventQueue() { return &m_EventQueue; }
   CTimerHeap* GetTimerQueue() { return &m_TimerHeap; }
@@ -104,6 +108,7 @@ class CEventDispatcher : public CThread {
   std::atomic<int32_t> m_nClockMillis;
   std::atomic<uint32_t> m_nClockSeconds;
   std::atomic<uint32_t> m_nMilliCount;
+  std::atomic<uint32_t> m_nMonotonicSeconds;
   CEventQueue m_EventQueue;
   CTimerHeap m_TimerHeap;  // loop-owned: no lock
   std::atomic<int32_t> m_nStopCode;  // kept for the owner; nothing reads it

@@ -1,87 +1,30 @@
 #include "event/PipeEventHandler.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 
 #include "event/EventMonitor.h"
 #include "event/FatalError.h"
 #include "event/Reactor.h"
-#include "platform/ProcessIds.h"
-#include "platform/Sleep.h"
-#include "platform/Socket.h"
-#include "platform/ThreadRandom.h"
 
 namespace tavir_wux {
-
-namespace {
-
-constexpr int kAcceptTries = 20;
-constexpr int kConnectWaitMs = 5000;
-
-// The error line of a failed creation; not fatal here, the caller decides.
-void PrintPipeError(const char* text, int line) {
-  printf("RuntimeError:%s in line %d of file %s\n", text, line, WUX_FILE);
-  fflush(nullptr);
-}
-
-void EnableReuseAddress(int socket) {
-  int on = 1;
-  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-}
-
-sockaddr_in Loopback(uint16_t port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return address;
-}
-
-// A non-blocking listener on 127.0.0.1 at a port the system chooses; -1 on failure.
-int OpenLoopbackListener(uint16_t* port) {
-  int listener = platform::OpenSocket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  if (listener < 0) {
-    return platform::kNoSocket;
-  }
-  EnableReuseAddress(listener);
-  sockaddr_in address = Loopback(0);
-  socklen_t length = sizeof address;
-  if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      !platform::SetNonBlocking(listener) || listen(listener, 5) != 0 ||
-      getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    platform::CloseSocket(listener);
-    return platform::kNoSocket;
-  }
-  *port = ntohs(address.sin_port);
-  return listener;
-}
-
-bool SameEndpoint(const sockaddr_in& a, const sockaddr_in& b) {
-  return a.sin_family == b.sin_family && a.sin_port == b.sin_port && a.sin_addr.s_addr == b.sin_addr.s_addr;
-}
-
-}  // namespace
 
 CPipeEventHandler::CPipeEventHandler(CReactor* reactor, bool createNow)
     : CEventHandler(reactor),
       m_pPipeReactor(reactor),
-      m_nReceivingSocket(platform::kNoSocket),
-      m_nSendingSocket(platform::kNoSocket),
+      m_nEventFd(-1),
       m_nWindowStart(reactor->GetMilliCount()),
       m_nWindowCount(0),
       m_bSendingEnabled(true),
-      m_Buffer(),
       m_bCreated(createNow),
       m_nBytesSent(0),
       m_nBytesReceived(0) {
   if (createNow) {
-    if (!CreatePipe(&m_nReceivingSocket, &m_nSendingSocket)) {
+    m_nEventFd = CreatePipe();
+    if (m_nEventFd < 0) {
       RuntimeError("Create Pipe failed !");
     }
     m_pPipeReactor->RegisterIO(this);
@@ -89,19 +32,17 @@ CPipeEventHandler::CPipeEventHandler(CReactor* reactor, bool createNow)
 }
 
 CPipeEventHandler::~CPipeEventHandler() {
-  platform::CloseSocket(m_nSendingSocket);
-  platform::CloseSocket(m_nReceivingSocket);
+  if (m_nEventFd >= 0) {
+    close(m_nEventFd);
+  }
 }
 
 bool CPipeEventHandler::Init() {
   if (m_bCreated) {
     return true;
   }
-  if (!CreatePipe(&m_nReceivingSocket, &m_nSendingSocket)) {
-    platform::CloseSocket(m_nReceivingSocket);
-    platform::CloseSocket(m_nSendingSocket);
-    m_nReceivingSocket = platform::kNoSocket;
-    m_nSendingSocket = platform::kNoSocket;
+  m_nEventFd = CreatePipe();
+  if (m_nEventFd < 0) {
     return false;
   }
   m_bCreated = true;
@@ -109,108 +50,29 @@ bool CPipeEventHandler::Init() {
   return true;
 }
 
-bool CPipeEventHandler::CreatePipe(int* receivingSocket, int* sendingSocket) {
-  *receivingSocket = platform::kNoSocket;
-  *sendingSocket = platform::kNoSocket;
-
-  uint16_t port = 0;
-  int listener = OpenLoopbackListener(&port);
-  if (listener == platform::kNoSocket) {
-    PrintPipeError("create pipe_server failed!!", __LINE__);
-    return false;
+int CPipeEventHandler::CreatePipe() {
+  int fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (fd < 0) {
+    // Not fatal here: the caller decides.
+    printf("RuntimeError:%s in line %d of file %s\n", "create pipe_server failed!!", __LINE__, WUX_FILE);
+    fflush(nullptr);
   }
-  char location[128];
-  snprintf(location, sizeof location, "tcp://127.0.0.1:%d", static_cast<int>(port));
-  printf("pSvc=%s getpid=%d\n", location, static_cast<int>(platform::CurrentProcessId()));
-  fflush(stdout);
-  OnListening(port);
-
-  int connecting = platform::OpenSocket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  if (connecting < 0) {
-    platform::CloseSocket(listener);
-    PrintPipeError("Can not create socket for Pipe", __LINE__);
-    return false;
-  }
-  EnableReuseAddress(connecting);
-  if (!platform::SetNonBlocking(connecting)) {
-    platform::CloseSocket(connecting);
-    platform::CloseSocket(listener);
-    PrintPipeError("Can not set FIONBIO\n", __LINE__);
-    return false;
-  }
-  sockaddr_in server = Loopback(port);
-  bool connected = connect(connecting, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
-  // Our end's address, by which the accepted connection is told from a stranger's.
-  sockaddr_in ours{};
-  socklen_t oursLength = sizeof ours;
-  if (getsockname(connecting, reinterpret_cast<sockaddr*>(&ours), &oursLength) != 0) {
-    ours = sockaddr_in{};
-  }
-
-  platform::SleepMs(100);
-  platform::ThreadRandomSeed(static_cast<uint32_t>(time(nullptr)));
-  int accepted = platform::kNoSocket;
-  for (int attempt = 0; attempt < kAcceptTries && accepted == platform::kNoSocket; ++attempt) {
-    sockaddr_in peer{};
-    socklen_t peerLength = sizeof peer;
-    int candidate = platform::AcceptSocket(listener, reinterpret_cast<sockaddr*>(&peer), &peerLength);
-    if (candidate >= 0) {
-      if (peerLength == sizeof peer && SameEndpoint(peer, ours)) {
-        accepted = candidate;
-        break;
-      }
-      // Another local process reached the port first; ours may be next in the backlog.
-      platform::CloseSocket(candidate);
-      continue;
-    }
-    if (attempt + 1 < kAcceptTries) {
-      platform::SleepMs((platform::ThreadRandomNext() % 20 + 1) * 160);
-    }
-  }
-  if (accepted == platform::kNoSocket) {
-    platform::CloseSocket(connecting);
-    platform::CloseSocket(listener);
-    PrintPipeError("create pipe_server failed!!", __LINE__);
-    return false;
-  }
-  EnableReuseAddress(accepted);
-  *receivingSocket = accepted;
-
-  if (!connected) {
-    int ready = platform::WaitSocket(connecting, platform::kSocketWritable, kConnectWaitMs);
-    if (ready == 0) {
-      platform::CloseSocket(connecting);
-      platform::CloseSocket(listener);
-      PrintPipeError("create pipe_client failed!!", __LINE__);
-      return false;
-    }
-    sockaddr_in peer{};
-    socklen_t peerLength = sizeof peer;
-    if (ready < 0 || !(ready & platform::kSocketWritable) ||
-        getpeername(connecting, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) {
-      platform::CloseSocket(connecting);
-      platform::CloseSocket(listener);
-      PrintPipeError("create Pipe_client failed!!", __LINE__);
-      return false;
-    }
-  }
-  *sendingSocket = connecting;
-  platform::CloseSocket(listener);
-  return true;
+  return fd;
 }
 
 void CPipeEventHandler::GetIds(int* readId, int* writeId) {
-  *readId = m_nReceivingSocket == platform::kNoSocket ? 0 : m_nReceivingSocket;
+  *readId = m_nEventFd < 0 ? 0 : m_nEventFd;
   *writeId = 0;
 }
 
 int CPipeEventHandler::HandleInput() {
+  uint64_t pending = 0;
   ssize_t got;
   do {
-    got = recv(m_nReceivingSocket, m_Buffer, 1, MSG_DONTWAIT);
+    got = read(m_nEventFd, &pending, sizeof pending);
   } while (got < 0 && errno == EINTR);
-  if (got == 1) {
-    m_nBytesReceived.fetch_add(1);
+  if (got == static_cast<ssize_t>(sizeof pending)) {
+    m_nBytesReceived.fetch_add(static_cast<uint32_t>(pending));
     return 0;
   }
   int error = errno;
@@ -240,19 +102,20 @@ void CPipeEventHandler::Notify() {
   if (!m_bSendingEnabled) {
     return;
   }
-  // A byte is still unread: the reactor will wake anyway. (Wrap-safe difference.)
+  // A notification is still pending: the reactor will wake anyway. (Wrap-safe difference.)
   if (static_cast<int32_t>(m_nBytesSent.load() - m_nBytesReceived.load()) > 0) {
     return;
   }
-  static const char kNotification = 0;
-  int sent = platform::SendNoSignal(m_nSendingSocket, &kNotification, 1);
-  if (sent == 1) {
+  const uint64_t one = 1;
+  ssize_t sent = write(m_nEventFd, &one, sizeof one);
+  if (sent == static_cast<ssize_t>(sizeof one)) {
     m_nBytesSent.fetch_add(1);
     return;
   }
   int error = errno;
   guard.unlock();
-  CEventMonitor::ReportEvent(LOG_ERROR, "Pipe", "write notify error to pipe ret=%d last error=%d", sent, error);
+  CEventMonitor::ReportEvent(LOG_ERROR, "Pipe", "write notify error to pipe ret=%d last error=%d",
+                             static_cast<int>(sent), error);
   errno = error;
   perror("write::");
 }

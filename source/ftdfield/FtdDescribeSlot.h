@@ -9,6 +9,8 @@
 
 union TFtdDescribeSlot {
   constexpr TFtdDescribeSlot() : m_Unbuilt() {}
+  // A built description stays until the process ends: nothing destroys it.
+  ~TFtdDescribeSlot() {}
 
   char m_Unbuilt;                        // active until the registration builds the description
   tavir_wux::CFieldDescribe m_Describe;  // built in place by the registration

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "ftdprotocol/FieldDescribe.h"
 
@@ -27,6 +28,15 @@ constexpr size_t FtdWireSize(const TFtdMemberSpec (&members)[N]) {
 }
 
 template <size_t N>
+constexpr size_t FtdWireSize(const tavir_wux::TFieldMember (&members)[N]) {
+  size_t size = 0;
+  for (size_t i = 0; i < N; ++i) {
+    size += static_cast<size_t>(members[i].m_nSize);
+  }
+  return size;
+}
+
+template <size_t N>
 constexpr bool FtdFieldIdsDistinct(const uint16_t (&ids)[N]) {
   for (size_t i = 0; i < N; ++i) {
     for (size_t j = i + 1; j < N; ++j) {
@@ -42,6 +52,17 @@ constexpr bool FtdFieldIdsDistinct(const uint16_t (&ids)[N]) {
 // records and calls describe, which appends the members and registers the description.
 void BuildFtdDescribe(tavir_wux::CFieldDescribe* place, uint16_t fieldId, int structSize, const char* typeName,
                       const char* description, tavir_wux::CFieldDescribe::TDescribeFunc describe);
+
+// Builds the description in its slot over the generator's constant tables (read-only data
+// of the library, shared between processes); nothing is copied. Register it after.
+template <size_t M, size_t C>
+void BuildFtdDescribe(tavir_wux::CFieldDescribe* place, uint16_t fieldId, int structSize, int streamSize,
+                      const char* typeName, const char* description, const tavir_wux::TFieldMember (&members)[M],
+                      const tavir_wux::TFieldCopy (&copies)[C]) {
+  static_assert(M <= static_cast<size_t>(tavir_wux::MAX_FIELD_MEMBERS), "more members than a description holds");
+  new (place) tavir_wux::CFieldDescribe(fieldId, structSize, streamSize, typeName, description, members,
+                                        static_cast<int>(M), copies, static_cast<int>(C));
+}
 
 void AppendFtdMembers(tavir_wux::CFieldDescribe& describe, const TFtdMemberSpec* members, int count);
 

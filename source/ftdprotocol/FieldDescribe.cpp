@@ -36,19 +36,37 @@ int NumberWidth(int32_t type) {
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "wire numbers are byte-reversed for a little-endian host");
 
 // Wire numbers are big-endian; the host is little-endian.
-void CopyReversed(char* to, const char* from, int width) {
-  for (int i = 0; i < width; ++i) {
-    to[i] = from[width - 1 - i];
+inline void CopyReversed(char* to, const char* from, int width) {
+  switch (width) {
+    case 2: {
+      uint16_t v;
+      memcpy(&v, from, 2);
+      v = __builtin_bswap16(v);
+      memcpy(to, &v, 2);
+      break;
+    }
+    case 4: {
+      uint32_t v;
+      memcpy(&v, from, 4);
+      v = __builtin_bswap32(v);
+      memcpy(to, &v, 4);
+      break;
+    }
+    default: {
+      uint64_t v;
+      memcpy(&v, from, 8);
+      v = __builtin_bswap64(v);
+      memcpy(to, &v, 8);
+      break;
+    }
   }
 }
 
-void ReadMember(const TFieldMember& member, char* record, const char* stream) {
-  char* to = record + member.m_nStructOffset;
-  const char* from = stream + member.m_nStreamOffset;
-  if (member.m_nType == MT_CHARS) {
-    memcpy(to, from, member.m_nSize);
-  } else if (int width = NumberWidth(member.m_nType)) {
-    CopyReversed(to, from, width);
+inline void Convert(const TFieldCopy& copy, char* to, const char* from) {
+  if (copy.m_nWidth == 0) {
+    memcpy(to, from, copy.m_nSize);
+  } else {
+    CopyReversed(to, from, copy.m_nWidth);
   }
 }
 
@@ -115,27 +133,77 @@ void DumpValue(const TFieldMember& member, const char* at, FILE* file) {
 
 }  // namespace
 
+struct CFieldDescribe::TOwnTables {
+  TFieldMember members[MAX_FIELD_MEMBERS];
+  TFieldCopy copies[MAX_FIELD_MEMBERS];
+  char names[MAX_FIELD_MEMBERS][FIELD_NAME_SIZE];
+  char typeName[FIELD_NAME_SIZE];
+  char description[FIELD_NAME_SIZE];
+};
+
+CFieldDescribe::CFieldDescribe(uint16_t fieldId, int structSize, int streamSize, const char* typeName,
+                               const char* description, const TFieldMember* members, int memberCount,
+                               const TFieldCopy* copies, int copyCount)
+    : m_FieldID(fieldId),
+      m_szDescription(description),
+      m_nStructSize(structSize),
+      m_nStreamSize(streamSize),
+      m_nMemberCount(memberCount),
+      m_szTypeName(typeName),
+      m_Members(members),
+      m_pCopies(copies),
+      m_nCopyCount(copyCount),
+      m_pOwn(nullptr) {}
+
 CFieldDescribe::CFieldDescribe(uint16_t fieldId, int structSize, const char* typeName, const char* description,
                                TDescribeFunc describe)
-    : m_FieldID(fieldId), m_nStructSize(structSize), m_nStreamSize(0), m_nMemberCount(0) {
-  CopyName(m_szDescription, description);
-  CopyName(m_szTypeName, typeName);
-  memset(m_Members, 0, sizeof(m_Members));
+    : m_FieldID(fieldId),
+      m_nStructSize(structSize),
+      m_nStreamSize(0),
+      m_nMemberCount(0),
+      m_nCopyCount(0),
+      m_pOwn(new TOwnTables()) {
+  CopyName(m_pOwn->description, description);
+  CopyName(m_pOwn->typeName, typeName);
+  for (int i = 0; i < MAX_FIELD_MEMBERS; ++i) {
+    m_pOwn->members[i].m_szName = m_pOwn->names[i];
+  }
+  m_szDescription = m_pOwn->description;
+  m_szTypeName = m_pOwn->typeName;
+  m_Members = m_pOwn->members;
+  m_pCopies = m_pOwn->copies;
   if (describe != nullptr) {
     describe();
   }
 }
 
+CFieldDescribe::~CFieldDescribe() { delete m_pOwn; }
+
 void CFieldDescribe::SetupMember(int32_t type, int32_t structOffset, int32_t size, const char* name) {
+  if (m_pOwn == nullptr) {
+    DesignError("members added to a constant field description");
+  }
   if (m_nMemberCount >= MAX_FIELD_MEMBERS) {
     DesignError("too many members in a field description");
   }
-  TFieldMember& member = m_Members[m_nMemberCount];
+  TFieldMember& member = m_pOwn->members[m_nMemberCount];
   member.m_nType = type;
   member.m_nStructOffset = structOffset;
   member.m_nStreamOffset = m_nStreamSize;
   member.m_nSize = size;
-  CopyName(member.m_szName, name);
+  CopyName(m_pOwn->names[m_nMemberCount], name);
+  // The same steps the dictionary's generator writes: adjacent texts join into one copy.
+  if (type == MT_CHARS) {
+    TFieldCopy* last = m_nCopyCount > 0 ? &m_pOwn->copies[m_nCopyCount - 1] : nullptr;
+    if (last != nullptr && last->m_nWidth == 0 && last->m_nStructOffset + last->m_nSize == structOffset &&
+        last->m_nStreamOffset + last->m_nSize == m_nStreamSize) {
+      last->m_nSize += size;
+    } else {
+      m_pOwn->copies[m_nCopyCount++] = TFieldCopy{structOffset, m_nStreamSize, size, 0};
+    }
+  } else if (int width = NumberWidth(type)) {
+    m_pOwn->copies[m_nCopyCount++] = TFieldCopy{structOffset, m_nStreamSize, width, width};
+  }
   m_nStreamSize += size;
   ++m_nMemberCount;
 }
@@ -146,13 +214,8 @@ void CFieldDescribe::StructToStream(const void* record, char* stream, bool raw) 
     return;
   }
   const char* from = static_cast<const char*>(record);
-  for (int i = 0; i < m_nMemberCount; ++i) {
-    const TFieldMember& member = m_Members[i];
-    if (member.m_nType == MT_CHARS) {
-      memcpy(stream + member.m_nStreamOffset, from + member.m_nStructOffset, member.m_nSize);
-    } else if (int width = NumberWidth(member.m_nType)) {
-      CopyReversed(stream + member.m_nStreamOffset, from + member.m_nStructOffset, width);
-    }
+  for (const TFieldCopy* copy = m_pCopies; copy != m_pCopies + m_nCopyCount; ++copy) {
+    Convert(*copy, stream + copy->m_nStreamOffset, from + copy->m_nStructOffset);
   }
 }
 
@@ -161,8 +224,9 @@ void CFieldDescribe::StreamToStruct(void* record, const char* stream, bool raw) 
     memcpy(record, stream, m_nStructSize);
     return;
   }
-  for (int i = 0; i < m_nMemberCount; ++i) {
-    ReadMember(m_Members[i], static_cast<char*>(record), stream);
+  char* to = static_cast<char*>(record);
+  for (const TFieldCopy* copy = m_pCopies; copy != m_pCopies + m_nCopyCount; ++copy) {
+    Convert(*copy, to + copy->m_nStructOffset, stream + copy->m_nStreamOffset);
   }
 }
 
@@ -176,22 +240,22 @@ void CFieldDescribe::StreamToStructPartial(void* record, const char* stream, boo
     return;
   }
   char* to = static_cast<char*>(record);
-  for (int i = 0; i < m_nMemberCount; ++i) {
-    const TFieldMember& member = m_Members[i];
-    if (member.m_nStreamOffset >= streamLength) {
+  for (const TFieldCopy* copy = m_pCopies; copy != m_pCopies + m_nCopyCount; ++copy) {
+    if (copy->m_nStreamOffset >= streamLength) {
       break;
     }
-    int width = member.m_nType == MT_CHARS ? member.m_nSize : NumberWidth(member.m_nType);
-    int present = streamLength - member.m_nStreamOffset;
-    if (present >= width) {
-      ReadMember(member, to, stream);
-    } else if (member.m_nType == MT_CHARS) {
-      memcpy(to + member.m_nStructOffset, stream + member.m_nStreamOffset, present);
-    } else if (width > 0) {
+    int present = streamLength - copy->m_nStreamOffset;
+    if (present >= copy->m_nSize) {
+      Convert(*copy, to + copy->m_nStructOffset, stream + copy->m_nStreamOffset);
+    } else if (copy->m_nWidth == 0) {
+      // Texts cut by the end of the body: the bytes present (a joined run stops there,
+      // as its members one by one would).
+      memcpy(to + copy->m_nStructOffset, stream + copy->m_nStreamOffset, present);
+    } else {
       // A number cut by the end of the body: its missing low-order bytes read as 0.
       char padded[8] = {0};
-      memcpy(padded, stream + member.m_nStreamOffset, present);
-      CopyReversed(to + member.m_nStructOffset, padded, width);
+      memcpy(padded, stream + copy->m_nStreamOffset, present);
+      CopyReversed(to + copy->m_nStructOffset, padded, copy->m_nWidth);
     }
   }
 }

@@ -1,8 +1,8 @@
 // Any thread once built. The description of one field type: its id, names, record and
 // wire sizes and its members. With it a record (a plain struct) is converted to the
 // packed big-endian wire body of its field and back, and dumped as one line of text.
-// Each field type owns one static description, built at library load and read-only
-// afterwards; a description owns nothing.
+// Each field type has one static description, made at library load over constant tables
+// and read-only afterwards; a description built at run time owns copies of its tables.
 #pragma once
 
 #include <cstdint>
@@ -28,15 +28,30 @@ struct TFieldMember {
   int32_t m_nStructOffset;  // where the member lies in the record
   int32_t m_nStreamOffset;  // where it lies in the wire body
   int32_t m_nSize;          // size in bytes (the array size for texts)
-  char m_szName[FIELD_NAME_SIZE];
+  const char* m_szName;
+};
+
+// One step of the conversions between record and wire body, apart from the names that
+// only the dump reads: a run of texts that lie next to each other in both the record and
+// the body, copied as one, or one number, byte-reversed. Members of unknown type have
+// none.
+struct TFieldCopy {
+  int32_t m_nStructOffset;
+  int32_t m_nStreamOffset;
+  int32_t m_nSize;   // bytes
+  int32_t m_nWidth;  // 0: copied as it is; 2, 4 or 8: a number of that width
 };
 
 struct CFieldDescribe {
   // Appends the members of one field type (SetupMember) and registers the description.
   typedef void (*TDescribeFunc)();
 
-  // Copies at most 127 characters of each text, clears the member records and then
-  // calls describe (when given).
+  // A description over constant tables (the dictionary's, written by its generator):
+  // nothing is copied, and the tables must outlive the description.
+  CFieldDescribe(uint16_t fieldId, int structSize, int streamSize, const char* typeName, const char* description,
+                 const TFieldMember* members, int memberCount, const TFieldCopy* copies, int copyCount);
+  // A description built at run time: copies at most 127 characters of each text, clears
+  // the member records and then calls describe (when given).
   CFieldDescribe(uint16_t fieldId, int structSize, const char* typeName, const char* description,
                  TDescribeFunc describe = nullptr);
   // The same for a describe function whose result nobody uses.
@@ -48,10 +63,14 @@ struct CFieldDescribe {
       describe();
     }
   }
+  ~CFieldDescribe();
+  CFieldDescribe(const CFieldDescribe&) = delete;
+  CFieldDescribe& operator=(const CFieldDescribe&) = delete;
 
-  // Appends the next member: its wire offset is the wire size reached so far, which then
-  // grows by size. The name is cut to 127 characters. More than 80 members is a design
-  // error that stops the process.
+  // Appends the next member of a description built at run time: its wire offset is the
+  // wire size reached so far, which then grows by size. The name is cut to 127
+  // characters. More than 80 members, or a description over constant tables, is a
+  // design error that stops the process.
   void SetupMember(int32_t type, int32_t structOffset, int32_t size, const char* name);
 
   // Writes the wire body (stream size bytes; the native image of struct size bytes when
@@ -72,12 +91,18 @@ struct CFieldDescribe {
                         const char* const* blankMembers);
 
   uint16_t m_FieldID;
-  char m_szDescription[FIELD_NAME_SIZE];
+  const char* m_szDescription;
   int32_t m_nStructSize;
   int32_t m_nStreamSize;
   int32_t m_nMemberCount;
-  char m_szTypeName[FIELD_NAME_SIZE];
-  TFieldMember m_Members[MAX_FIELD_MEMBERS];
+  const char* m_szTypeName;
+  const TFieldMember* m_Members;  // m_nMemberCount records (80 when built at run time)
+  const TFieldCopy* m_pCopies;    // the conversion steps in wire order
+  int32_t m_nCopyCount;
+
+ private:
+  struct TOwnTables;
+  TOwnTables* m_pOwn;  // owned: the tables and texts of a description built at run time
 };
 
 }  // namespace tavir_wux

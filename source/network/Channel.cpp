@@ -50,6 +50,7 @@ const char* CChannel::GetLocalName() { return kEmptyText; }
 const char* CChannel::GetCommonName() { return nullptr; }
 int CChannel::GetId() { return m_nSocket; }
 bool CChannel::HasPendingInput() { return false; }
+bool CChannel::KeepsInput() const { return false; }
 
 int CChannel::Read(int size, char* buffer) {
   if (!m_bConnected) {

@@ -66,6 +66,10 @@ class CChannel {
   // readable (decrypted TLS data): the reader reads again, without waiting for input,
   // while this holds. Plain sockets never hold any.
   virtual bool HasPendingInput();
+  // Whether the channel keeps input of its own between the socket and its reader (TLS
+  // records): a short read then says nothing about what is left, so the reader keeps
+  // reading. On a plain socket a short stream read has taken everything there was.
+  virtual bool KeepsInput() const;
 
   int GetType() const { return m_nType; }
   bool IsConnected() const { return m_bConnected; }

@@ -23,6 +23,7 @@ class CSslChannel : public CTcpChannel {
   // Decrypted bytes of a record already taken off the socket wait inside the connection
   // when a read asked for fewer: the socket will not report them readable.
   bool HasPendingInput() override;
+  bool KeepsInput() const override { return true; }
 
  protected:
   // Bytes transferred, 0 when the connection wants the socket first (either direction),

@@ -4,16 +4,10 @@
 #include "event/EventMonitor.h"
 #include "event/FatalError.h"
 #include "event/Reactor.h"
-#include "platform/Clock.h"
 
 namespace tavir_wux {
 
 namespace {
-
-class CMonotonicHeartbeatClock : public CHeartbeatClock {
- public:
-  uint32_t GetSeconds() override { return static_cast<uint32_t>(platform::MonotonicMillis() / 1000); }
-};
 
 uint32_t ReadBigEndian32(const uint8_t* p) {
   return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
@@ -22,14 +16,9 @@ uint32_t ReadBigEndian32(const uint8_t* p) {
 
 }  // namespace
 
-CHeartbeatClock* CHeartbeatClock::Monotonic() {
-  static CMonotonicHeartbeatClock clock;
-  return &clock;
-}
-
 CXMPProtocol::CXMPProtocol(CReactor* reactor, CHeartbeatClock* clock)
     : CProtocol(reactor, 133, new CXMPPackage(), new CXMPPackage()),
-      m_pClock(clock != nullptr ? clock : CHeartbeatClock::Monotonic()),
+      m_pClock(clock),
       m_nSendInterval(60),
       m_nReceiveTimeout(120),
       m_nWarningTime(80),
@@ -43,10 +32,14 @@ CXMPProtocol::CXMPProtocol(CReactor* reactor, CHeartbeatClock* clock)
 
 CXMPProtocol::~CXMPProtocol() = default;
 
+uint32_t CXMPProtocol::Now() {
+  return m_pClock != nullptr ? m_pClock->GetSeconds() : GetReactor()->GetMonotonicSeconds();
+}
+
 uint32_t CXMPProtocol::WallNow() { return GetReactor()->GetClockSeconds(); }
 
 void CXMPProtocol::SetHeartbeatClock(CHeartbeatClock* clock) {
-  m_pClock = clock != nullptr ? clock : CHeartbeatClock::Monotonic();
+  m_pClock = clock;
   m_nLastSendTime = m_nLastReceiveTime = m_nLastWarningTime = Now();
 }
 

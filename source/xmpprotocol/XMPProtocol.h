@@ -23,13 +23,12 @@ constexpr int32_t EVENT_XMP_PROTOCOL_ERROR = 0x2003;
 constexpr int32_t EVENT_XMP_HEARTBEAT_WARNING = 0x2101;
 
 // Where the heartbeat check reads elapsed time: whole seconds of a clock that never goes
-// back. Tests give a layer their own to step time without waiting.
+// back. Tests give a layer their own to step time without waiting; a layer given none
+// reads its reactor's monotonic seconds, refreshed once per pass.
 class CHeartbeatClock {
  public:
   virtual ~CHeartbeatClock() = default;
   virtual uint32_t GetSeconds() = 0;
-  // The system's monotonic clock; used by every layer that is given none.
-  static CHeartbeatClock* Monotonic();
 };
 
 class CXMPProtocol : public CProtocol {
@@ -51,8 +50,8 @@ class CXMPProtocol : public CProtocol {
   // When on, a peer's heartbeat-time-out tag also sets the local time-out and is answered.
   // Off by default; nothing in the libraries turns it on.
   void EnableNegotiation(bool on) { m_bNegotiation = on; }
-  // Replaces the heartbeat clock (not owned; null for the monotonic clock) and restarts
-  // every interval from its current reading.
+  // Replaces the heartbeat clock (not owned; null for the reactor's monotonic seconds) and
+  // restarts every interval from its current reading.
   void SetHeartbeatClock(CHeartbeatClock* clock);
 
   uint32_t GetSendInterval() const { return m_nSendInterval; }
@@ -60,7 +59,7 @@ class CXMPProtocol : public CProtocol {
   uint32_t GetWarningTime() const { return m_nWarningTime; }
 
  private:
-  uint32_t Now() { return m_pClock->GetSeconds(); }
+  uint32_t Now();
   uint32_t WallNow();
   // Builds one of the layer's own packages (type 0, an extension, no content) and sends
   // it; the result of Send.
@@ -70,7 +69,7 @@ class CXMPProtocol : public CProtocol {
 
   CXMPPackage* m_pXmpRecv;  // == m_pRecvPackage, typed
   CXMPPackage* m_pXmpSend;  // == m_pSendPackage, typed
-  CHeartbeatClock* m_pClock;  // not owned
+  CHeartbeatClock* m_pClock;  // not owned; null: the reactor's monotonic seconds
   // Heartbeat-clock seconds; differences are taken in unsigned 32-bit arithmetic.
   uint32_t m_nLastSendTime;
   uint32_t m_nLastReceiveTime;

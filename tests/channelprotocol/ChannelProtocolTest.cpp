@@ -256,6 +256,33 @@ TEST_F(ChannelLayer, InputHeldInsideTheChannelIsDrainedWithoutWaiting) {
   }
 }
 
+TEST_F(ChannelLayer, AShortReadOfAPlainStreamEndsTheReadsButNotOfAChannelKeepingInput) {
+  struct Case {
+    bool keepsInput;
+    size_t bytes;
+    std::vector<int> reads;
+  };
+  const Case cases[] = {
+      {false, 300, {300}},             // no read that could only return EAGAIN
+      {false, 1500, {1000, 500}},      // a full read goes on
+      {true, 300, {300, 0}},           // TLS-like: reads until nothing comes
+      {true, 1500, {1000, 500, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bytes) + (c.keepsInput ? " keeping input" : " plain"));
+    Build(CHANNEL_STREAM, 1000);
+    pair->channel->reportPending = c.keepsInput;
+    wuxtest::ConsumingUpper upper(&reactor);
+    upper.AttachLower(layer.get(), 0);
+    std::string data = Pattern(c.bytes, 5);
+    ASSERT_TRUE(pair->PeerWrite(Bytes(data.begin(), data.end())));
+    EXPECT_EQ(layer->HandleInput(), 0);
+    EXPECT_EQ(pair->channel->readResults, c.reads);
+    EXPECT_EQ(upper.sink.All(), data);
+    TearDown();
+  }
+}
+
 TEST_F(ChannelLayer, DatagramReadDropsWhatTheUpperLayerLeft) {
   Build(CHANNEL_DATAGRAM, 4352);
   wuxtest::HoldingUpper upper(&reactor);

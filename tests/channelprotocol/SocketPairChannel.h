@@ -29,12 +29,15 @@ class SocketPairChannel : public PairChannel {
   int writeLimit = INT_MAX;
   std::vector<int> writesAsked;
   std::vector<int> readsAsked;
+  std::vector<int> readResults;  // what each read returned, in order
   // When set, a read of 0 bytes answers 0 ("nothing now", as the TLS channel does) instead
   // of reaching the socket, where a stream's recv of 0 bytes reads as the peer closing.
   bool emptyReadIsNothing = false;
   // When set, the channel claims pending input while its socket holds unread bytes (as a
   // TLS channel does for decrypted bytes the socket no longer shows).
   bool reportPending = false;
+
+  bool KeepsInput() const override { return reportPending; }
 
   bool HasPendingInput() override {
     if (!reportPending || !IsConnected()) return false;
@@ -45,8 +48,9 @@ class SocketPairChannel : public PairChannel {
  protected:
   int ReadImp(int size, char* buffer) override {
     readsAsked.push_back(size);
-    if (size == 0 && emptyReadIsNothing) return 0;
-    return PairChannel::ReadImp(size, buffer);
+    int n = size == 0 && emptyReadIsNothing ? 0 : PairChannel::ReadImp(size, buffer);
+    readResults.push_back(n);
+    return n;
   }
   int WriteImp(int length, const char* data) override {
     writesAsked.push_back(length);

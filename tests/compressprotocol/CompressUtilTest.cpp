@@ -103,6 +103,145 @@ TEST(CompressUtil, RandomRoundTripsWithinTwiceTheInput) {
   }
 }
 
+namespace {
+
+// The expansions one step at a time, as the codes define them: every step (a plain byte
+// included) needs 15 (E0) or 10 (FF) bytes free before it starts.
+int StepwiseE0(const Bytes& in, unsigned int capacity, Bytes* out) {
+  size_t i = 0;
+  while (i < in.size()) {
+    if (out->size() + 15 >= capacity) return -1;
+    unsigned char b = in[i++];
+    if (b == 0xE0) {
+      if (i >= in.size()) return -1;
+      out->push_back(in[i++]);
+    } else if (b > 0xE0 && b <= 0xEF) {
+      out->insert(out->end(), b - 0xE0u, 0);
+    } else {
+      out->push_back(b);
+    }
+  }
+  return 0;
+}
+
+int StepwiseFF(const Bytes& in, unsigned int capacity, Bytes* out) {
+  if (capacity <= in.size()) return -1;
+  size_t i = 0;
+  while (i < in.size()) {
+    if (out->size() + 10 >= capacity) return -1;
+    unsigned char b = in[i++];
+    if (b != 0xFF) {
+      out->push_back(b);
+      continue;
+    }
+    if (i >= in.size()) return -1;
+    unsigned char k = in[i++];
+    if (k == 0xFF) {
+      out->push_back(0xFF);
+    } else {
+      if (out->size() + k > capacity) return -1;
+      out->insert(out->end(), k, 0);
+    }
+  }
+  return 0;
+}
+
+// The compressions one input step at a time: E0 writes runs of up to 15 zeros as E1..EF
+// and escapes E0..EF; FF writes runs of 3 to 254 zeros as FF n, shorter ones plain, and
+// escapes FF.
+Bytes StepwiseCompressE0(const Bytes& in) {
+  Bytes out;
+  for (size_t i = 0; i < in.size();) {
+    if (in[i] == 0) {
+      size_t k = 0;
+      while (i + k < in.size() && k < 15 && in[i + k] == 0) ++k;
+      out.push_back(static_cast<unsigned char>(0xE0 + k));
+      i += k;
+      continue;
+    }
+    if (in[i] >= 0xE0 && in[i] <= 0xEF) out.push_back(0xE0);
+    out.push_back(in[i++]);
+  }
+  return out;
+}
+
+Bytes StepwiseCompressFF(const Bytes& in) {
+  Bytes out;
+  for (size_t i = 0; i < in.size();) {
+    if (in[i] == 0) {
+      size_t k = 0;
+      while (i + k < in.size() && k < 254 && in[i + k] == 0) ++k;
+      if (k >= 3) {
+        out.push_back(0xFF);
+        out.push_back(static_cast<unsigned char>(k));
+      } else {
+        out.insert(out.end(), k, 0);
+      }
+      i += k;
+      continue;
+    }
+    if (in[i] == 0xFF) out.push_back(0xFF);
+    out.push_back(in[i++]);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(CompressUtil, CompressionAgreesWithTheStepwiseDefinition) {
+  std::mt19937 rng(4242);
+  for (int round = 0; round < 300; ++round) {
+    Bytes plain(rng() % 1200);
+    for (size_t i = 0; i < plain.size();) {
+      // Zero runs of every length class (up to 600) between plain stretches and escapes.
+      size_t run = rng() % 4 == 0 ? rng() % 600 : rng() % 6;
+      for (size_t k = 0; k < run && i < plain.size(); ++k) plain[i++] = 0;
+      if (i < plain.size()) {
+        unsigned int pick = rng() % 4;
+        plain[i++] = pick == 0 ? 0xFF : pick == 1 ? static_cast<unsigned char>(0xE0 + rng() % 16)
+                                                  : static_cast<unsigned char>(1 + rng() % 0xDF);
+      }
+    }
+    unsigned int capacity = static_cast<unsigned int>(2 * plain.size());
+    ASSERT_EQ(Ok(CompressUtil::CompressZeroRunE0, plain, capacity), StepwiseCompressE0(plain)) << round;
+    ASSERT_EQ(Ok(CompressUtil::CompressZeroRunFF, plain, capacity), StepwiseCompressFF(plain)) << round;
+  }
+}
+
+// Long plain runs, escapes and zero runs around every capacity near the output's size:
+// the run-at-once expansion fails and succeeds exactly where the stepwise one does.
+TEST(CompressUtil, ExpansionAgreesWithTheStepwiseDefinitionAtEveryCapacity) {
+  std::mt19937 rng(777);
+  for (int round = 0; round < 300; ++round) {
+    Bytes in(rng() % 120);
+    for (auto& b : in) {
+      unsigned int pick = rng() % 10;
+      b = pick < 5 ? static_cast<unsigned char>(1 + rng() % 0xDF)        // plain in both codes
+          : pick < 8 ? static_cast<unsigned char>(0xE0 + rng() % 16)  // E0 escapes and runs
+                     : pick == 8 ? 0xFF : static_cast<unsigned char>(rng() % 256);
+    }
+    struct Code {
+      Codec codec;
+      int (*stepwise)(const Bytes&, unsigned int, Bytes*);
+    };
+    for (Code code : {Code{CompressUtil::DecompressZeroRunE0, StepwiseE0},
+                      Code{CompressUtil::DecompressZeroRunFF, StepwiseFF}}) {
+      Bytes unbounded;
+      code.stepwise(in, 1u << 20, &unbounded);
+      for (unsigned int capacity = 0; capacity < unbounded.size() + 40; ++capacity) {
+        Bytes expected;
+        int expectedResult = code.stepwise(in, capacity, &expected);
+        int result = -99;
+        Bytes out = Apply(code.codec, in, capacity, &result);
+        ASSERT_EQ(result, expectedResult) << "round " << round << " capacity " << capacity;
+        if (result == 0) {
+          ASSERT_EQ(out, expected) << "round " << round << " capacity " << capacity;
+        }
+      }
+    }
+  }
+}
+
 TEST(CompressUtil, ExpansionFailures) {
   const std::vector<CapacityCase> cases = {
       {"FF capacity equal to the input", CompressUtil::DecompressZeroRunFF, {1, 2, 3}, 3},

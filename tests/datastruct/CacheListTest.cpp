@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <deque>
 #include <random>
 #include <string>
@@ -18,6 +21,16 @@ class CacheListTest : public ::testing::Test {
   wuxtest::ReportRecorder sink;
 };
 
+long ResidentKb() {
+  long pages = 0;
+  long resident = 0;
+  FILE* statm = fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return -1;
+  if (fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = -1;
+  fclose(statm);
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 std::string Head(CCacheList& list, int ask) {
   char* data = list.GetData(&ask);
   return data ? std::string(data, ask) : std::string();
@@ -33,6 +46,18 @@ TEST_F(CacheListTest, EmptyListHasNoData) {
   EXPECT_EQ(list.PopFront(10, false), 0);
   EXPECT_EQ(list.GetBlockCount(), 2);
   EXPECT_EQ(list.GetFreeCount(), 2);
+}
+
+TEST_F(CacheListTest, PreallocatedBlocksCostNoMemoryUntilWritten) {
+  long before = ResidentKb();
+  ASSERT_GT(before, 0);
+  CCacheList list(32768, 1000);  // the send cache at the load-time setting: 32 MB if filled
+  long after = ResidentKb();
+  EXPECT_LT(after - before, 4096) << "kilobytes resident after building the list";
+  std::string big(32768, 'b');
+  for (int i = 0; i < 3; ++i) ASSERT_NE(list.PushBack(big.data(), 32768), nullptr);
+  EXPECT_EQ(list.GetFreeCount(), 998);
+  EXPECT_EQ(Head(list, 5), "bbbbb");
 }
 
 TEST_F(CacheListTest, ABlockHoldsExactlyItsSizeAndLongerBytesAreRefused) {

@@ -13,6 +13,7 @@
 #include "event/ClockSource.h"
 #include "event/EventHandler.h"
 #include "event/SelectReactor.h"
+#include "platform/Clock.h"
 #include "event/Semaphore.h"
 #include "platform/ProcessIds.h"
 #include "platform/Sleep.h"
@@ -296,6 +297,18 @@ TEST(EventDispatcher, ClockFollowsItsSourceAndTheMilliCountWraps) {
   reactor.RunOnePass();
   EXPECT_EQ(reactor.GetMilliCount(), 9u);
   EXPECT_EQ(probe.timers, (std::vector<int>{1}));
+}
+
+TEST(EventDispatcher, MonotonicSecondsAreReadAtEachRefreshAndIgnoreTheClockSource) {
+  CManualClockSource clock(1700000000u, 0);
+  CSelectReactor reactor(true, &clock);
+  uint32_t before = static_cast<uint32_t>(platform::MonotonicMillis() / 1000);
+  clock.Set(1000u, 0);  // the wall clock steps back by years
+  reactor.RunOnePass();
+  uint32_t after = static_cast<uint32_t>(platform::MonotonicMillis() / 1000);
+  EXPECT_EQ(reactor.GetClockSeconds(), 1000u);
+  EXPECT_GE(reactor.GetMonotonicSeconds(), before);
+  EXPECT_LE(reactor.GetMonotonicSeconds(), after);
 }
 
 TEST(EventDispatcher, APendingTimerRequestOfADestroyedHandlerDoesNothing) {

@@ -1,10 +1,8 @@
 #include "event/PipeEventHandler.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/ioctl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -32,10 +30,15 @@ int ReceivingSocket(CPipeEventHandler& pipe) {
   return readId;
 }
 
-int Unread(int socket) {
-  int count = -1;
-  ioctl(socket, FIONREAD, &count);
-  return count;
+bool Pending(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  return poll(&p, 1, 0) == 1 && (p.revents & POLLIN);
+}
+
+// Takes the eventfd's count (what the reactor would read): 0 when nothing is pending.
+uint64_t TakeCount(int fd) {
+  uint64_t count = 0;
+  return read(fd, &count, sizeof count) == static_cast<ssize_t>(sizeof count) ? count : 0;
 }
 
 // A stepped reactor on a manual clock with an initialised pipe.
@@ -56,40 +59,39 @@ struct SteppedPipe {
 
 }  // namespace
 
-TEST(PipeEventHandler, CreationPrintsTheChosenPortOnceAndRegistersTheReceivingEnd) {
+TEST(PipeEventHandler, InitCreatesOneEventfdOnceSilentlyAndRegistersIt) {
   wuxtest::ChildResult r = wuxtest::RunInChild([] {
     CSelectReactor reactor(true);
     CPipeEventHandler pipe(&reactor, false);
+    int before = ReceivingSocket(pipe);
     bool first = pipe.Init();
-    bool second = pipe.Init();
     int socket = ReceivingSocket(pipe);
-    printf("init=%d,%d port=%d pid=%d\n", first, second, wuxtest::LocalPort(socket), static_cast<int>(getpid()));
+    bool second = pipe.Init();
+    char link[64] = {0};
+    std::string path = "/proc/self/fd/" + std::to_string(socket);
+    ssize_t n = readlink(path.c_str(), link, sizeof link - 1);
+    printf("before=%d init=%d,%d same=%d kind=%s nonblocking=%d\n", before, first, second,
+           socket == ReceivingSocket(pipe), n > 0 ? link : "?", (fcntl(socket, F_GETFL) & O_NONBLOCK) != 0);
   });
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.status, 0);
-  int port = 0;
-  int pid = 0;
-  size_t at = r.out.find("init=1,1 port=");
-  ASSERT_NE(at, std::string::npos) << r.out;
-  ASSERT_EQ(sscanf(r.out.c_str() + at, "init=1,1 port=%d pid=%d", &port, &pid), 2);
-  EXPECT_NE(port, 0);
-  EXPECT_EQ(r.out, "pSvc=tcp://127.0.0.1:" + std::to_string(port) + " getpid=" + std::to_string(pid) + "\n" +
-                       r.out.substr(at));
+  // Nothing else is printed: no location line, no listener.
+  EXPECT_EQ(r.out, "before=0 init=1,1 same=1 kind=anon_inode:[eventfd] nonblocking=1\n");
 }
 
-TEST(PipeEventHandler, AtMostOneByteIsUnreadAndTheNextNotifyAfterTheReadWritesAgain) {
+TEST(PipeEventHandler, AtMostOneNotificationIsPendingAndTheNextNotifyAfterTheReadAddsOneAgain) {
   SteppedPipe s;
   ASSERT_GE(s.receiving, 0);
   s.pipe.Notify();
   s.pipe.Notify();
   EXPECT_TRUE(s.reactor.GetWakeupFlag());
   ASSERT_TRUE(wuxtest::WaitReadable(s.receiving));
-  EXPECT_EQ(Unread(s.receiving), 1);
+  EXPECT_TRUE(Pending(s.receiving));
   s.PassAt(1);  // the reactor reads it
-  EXPECT_EQ(Unread(s.receiving), 0);
+  EXPECT_FALSE(Pending(s.receiving));
   s.pipe.Notify();
-  ASSERT_TRUE(wuxtest::WaitReadable(s.receiving));
-  EXPECT_EQ(Unread(s.receiving), 1);
+  s.pipe.Notify();
+  EXPECT_EQ(TakeCount(s.receiving), 1u);
 }
 
 TEST(PipeEventHandler, ABurstAboveFortyPerMillisecondSwitchesWritingOffUntilACalmerWindow) {
@@ -111,24 +113,24 @@ TEST(PipeEventHandler, ABurstAboveFortyPerMillisecondSwitchesWritingOffUntilACal
     }
     ASSERT_TRUE(wuxtest::WaitReadable(s.receiving));  // the first notification after that read wrote
     s.PassAt(16);
-    ASSERT_EQ(Unread(s.receiving), 0);
+    ASSERT_FALSE(Pending(s.receiving));
     s.pipe.Notify();
     if (c.writesAtStart16) {
       ASSERT_TRUE(wuxtest::WaitReadable(s.receiving)) << c.burst;
       continue;
     }
-    EXPECT_EQ(Unread(s.receiving), 0) << "switched off";
+    EXPECT_FALSE(Pending(s.receiving)) << "switched off";
     s.PassAt(20);
     s.pipe.Notify();  // same window: still off
-    EXPECT_EQ(Unread(s.receiving), 0);
+    EXPECT_FALSE(Pending(s.receiving));
     s.PassAt(33);
     s.pipe.Notify();  // closes a calm window (2 in 17 ms): writes again
     ASSERT_TRUE(wuxtest::WaitReadable(s.receiving));
-    EXPECT_EQ(Unread(s.receiving), 1);
+    EXPECT_TRUE(Pending(s.receiving));
   }
 }
 
-TEST(PipeEventHandler, AClosedSendingEndIsReportedOnEveryPass) {
+TEST(PipeEventHandler, AFailedReadIsReportedOnEveryPass) {
   wuxtest::ChildResult r = wuxtest::RunInChild([] {
     struct Sink : CEventSink {
       Sink() : CEventSink("t", 0) {}
@@ -142,19 +144,14 @@ TEST(PipeEventHandler, AClosedSendingEndIsReportedOnEveryPass) {
     CSelectReactor reactor(true);
     CPipeEventHandler pipe(&reactor, false);
     if (!pipe.Init()) return;
-    // The sending end is the descriptor whose local address is the receiving end's peer.
+    // The eventfd's number now names a socket whose peer has gone: always readable, and
+    // every read returns 0.
     int receiving = ReceivingSocket(pipe);
-    sockaddr_in peer{};
-    socklen_t length = sizeof peer;
-    getpeername(receiving, reinterpret_cast<sockaddr*>(&peer), &length);
-    for (int fd = 0; fd < 1024; ++fd) {
-      sockaddr_in local{};
-      socklen_t localLength = sizeof local;
-      if (fd != receiving && getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) == 0 &&
-          local.sin_family == AF_INET && local.sin_port == peer.sin_port && local.sin_addr.s_addr == peer.sin_addr.s_addr) {
-        shutdown(fd, SHUT_WR);
-      }
-    }
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) return;
+    close(ends[1]);
+    dup2(ends[0], receiving);
+    close(ends[0]);
     wuxtest::WaitReadable(receiving);
     reactor.RunOnePass();
     reactor.RunOnePass();
@@ -171,42 +168,6 @@ TEST(PipeEventHandler, AClosedSendingEndIsReportedOnEveryPass) {
   EXPECT_NE(r.err.find("\nREAD::: ", line + 1), std::string::npos) << r.err;
 }
 
-TEST(PipeEventHandler, AConnectionFromAnotherProcessIsRefusedAndOursAccepted) {
-  // A stranger reaches the listener before our own connection is started.
-  struct Raced : CPipeEventHandler {
-    using CPipeEventHandler::CPipeEventHandler;
-    int stranger = -1;
-    void OnListening(int port) override {
-      stranger = socket(AF_INET, SOCK_STREAM, 0);
-      sockaddr_in address{};
-      address.sin_family = AF_INET;
-      address.sin_port = htons(static_cast<uint16_t>(port));
-      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      connect(stranger, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    }
-  };
-  CManualClockSource clock;
-  CSelectReactor reactor(true, &clock);
-  Raced pipe(&reactor, false);
-  ASSERT_TRUE(pipe.Init());
-  ASSERT_GE(pipe.stranger, 0);
-  int receiving = ReceivingSocket(pipe);
-
-  sockaddr_in peer{};
-  socklen_t length = sizeof peer;
-  ASSERT_EQ(getpeername(receiving, reinterpret_cast<sockaddr*>(&peer), &length), 0);
-  EXPECT_NE(ntohs(peer.sin_port), wuxtest::LocalPort(pipe.stranger));
-  // The stranger was accepted and closed at once.
-  ASSERT_TRUE(wuxtest::WaitReadable(pipe.stranger));
-  char byte;
-  EXPECT_EQ(recv(pipe.stranger, &byte, 1, 0), 0);
-  close(pipe.stranger);
-
-  pipe.Notify();
-  ASSERT_TRUE(wuxtest::WaitReadable(receiving));
-  EXPECT_EQ(Unread(receiving), 1);
-}
-
 TEST(PipeEventHandler, CreationFailuresPrintTheirLineAndAreFatalOnlyWhenCreatedAtOnce) {
   struct Case {
     int extraDescriptors;  // how many new descriptors the process may still open
@@ -215,7 +176,6 @@ TEST(PipeEventHandler, CreationFailuresPrintTheirLineAndAreFatalOnlyWhenCreatedA
   };
   const Case cases[] = {
       {0, false, "create pipe_server failed!!"},
-      {1, false, "Can not create socket for Pipe"},
       {0, true, "create pipe_server failed!!"},
   };
   for (const Case& c : cases) {
@@ -259,7 +219,7 @@ TEST(PipeEventHandler, CreationFailuresPrintTheirLineAndAreFatalOnlyWhenCreatedA
   }
 }
 
-TEST(PipeEventHandler, ConcurrentNotifiersNeverLeaveMoreThanOneByteUnread) {
+TEST(PipeEventHandler, ConcurrentNotifiersNeverLeaveMoreThanOneNotificationPending) {
   CSelectReactor reactor;
   CPipeEventHandler* pipe = new CPipeEventHandler(&reactor, false);
   ASSERT_TRUE(pipe->Init());
@@ -274,7 +234,7 @@ TEST(PipeEventHandler, ConcurrentNotifiersNeverLeaveMoreThanOneByteUnread) {
   for (std::thread& n : notifiers) n.join();
   reactor.Stop(0);
   reactor.Join();
-  EXPECT_LE(Unread(receiving), 1);
+  EXPECT_LE(TakeCount(receiving), 1u);
   delete pipe;
-  EXPECT_EQ(fcntl(receiving, F_GETFD), -1) << "the pipe closes its sockets";
+  EXPECT_EQ(fcntl(receiving, F_GETFD), -1) << "the pipe closes its eventfd";
 }

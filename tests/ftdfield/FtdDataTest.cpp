@@ -99,12 +99,24 @@ void CheckDescription(const RecordType& type, const TableField& f) {
     EXPECT_EQ(dm.m_nStreamOffset, m.wireOffset);
     EXPECT_EQ(dm.m_nSize, m.width);
   }
-  for (int i = d.m_nMemberCount; i < tavir_wux::MAX_FIELD_MEMBERS; ++i) {
-    EXPECT_EQ(d.m_Members[i].m_szName[0], '\0');
-  }
   auto* registered = tavir_wux::GetFieldDescribeMap().Find(f.fieldId);
   ASSERT_NE(registered, nullptr);
   EXPECT_EQ(*registered, type.describe);
+  // The generated conversion steps are those a description built member by member has.
+  CFieldDescribe built(f.fieldId, f.structSize, d.m_szTypeName, d.m_szDescription);
+  for (int i = 0; i < d.m_nMemberCount; ++i) {
+    const TFieldMember& m = d.m_Members[i];
+    built.SetupMember(m.m_nType, m.m_nStructOffset, m.m_nSize, m.m_szName);
+  }
+  ASSERT_EQ(built.m_nStreamSize, d.m_nStreamSize);
+  ASSERT_EQ(built.m_nCopyCount, d.m_nCopyCount);
+  for (int i = 0; i < d.m_nCopyCount; ++i) {
+    const tavir_wux::TFieldCopy& a = built.m_pCopies[i];
+    const tavir_wux::TFieldCopy& b = d.m_pCopies[i];
+    EXPECT_EQ(std::vector<int>({a.m_nStructOffset, a.m_nStreamOffset, a.m_nSize, a.m_nWidth}),
+              std::vector<int>({b.m_nStructOffset, b.m_nStreamOffset, b.m_nSize, b.m_nWidth}))
+        << "step " << i;
+  }
 }
 
 void CheckDefaults(const RecordType& type, const TableField& f) {

@@ -229,17 +229,34 @@ TEST(FieldDescribe, TextsAreCutTo127CharactersAndTerminated) {
   EXPECT_EQ(g_LongNamesDescribe.m_Members[2].m_szName[0], '\0');  // the next record is intact
 }
 
-TEST(FieldDescribe, MoreThan80MembersIsADesignError) {
-  wuxtest::ChildResult r = wuxtest::RunInChild([] {
-    static CFieldDescribe many(0x3997, 81, "CManyField", "many");
-    for (int i = 0; i < 81; ++i) {
-      many.SetupMember(MT_CHARS, i, 1, "M");
-    }
-  });
-  EXPECT_TRUE(r.exited);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.out.find("DesignError:too many members in a field description in line "), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("of file source/ftdprotocol/FieldDescribe\n"), std::string::npos) << r.out;
+TEST(FieldDescribe, MoreThan80MembersOrAMemberAddedToConstantTablesIsADesignError) {
+  struct Case {
+    const char* error;
+    void (*body)();
+  };
+  const Case cases[] = {
+      {"too many members in a field description",
+       [] {
+         static CFieldDescribe many(0x3997, 81, "CManyField", "many");
+         for (int i = 0; i < 81; ++i) {
+           many.SetupMember(MT_CHARS, i, 1, "M");
+         }
+       }},
+      {"members added to a constant field description",
+       [] {
+         static const TFieldMember members[] = {{MT_CHARS, 0, 0, 1, "A"}};
+         static const TFieldCopy copies[] = {{0, 0, 1, 0}};
+         static CFieldDescribe fixed(0x3996, 1, 1, "CFixedField", "fixed", members, 1, copies, 1);
+         fixed.SetupMember(MT_CHARS, 1, 1, "B");
+       }},
+  };
+  for (const Case& c : cases) {
+    wuxtest::ChildResult r = wuxtest::RunInChild(c.body);
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find(std::string("DesignError:") + c.error + " in line "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("of file source/ftdprotocol/FieldDescribe\n"), std::string::npos) << r.out;
+  }
 }
 
 namespace {

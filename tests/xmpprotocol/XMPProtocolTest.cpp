@@ -1,7 +1,6 @@
 #include "xmpprotocol/XMPProtocol.h"
 
 #include <gtest/gtest.h>
-#include <time.h>
 
 #include <algorithm>
 #include <memory>
@@ -267,20 +266,15 @@ TEST_F(XMPStack, WallClockStepsDoNotCountAsSilence) {
   EXPECT_TRUE(reports.Contains("Heartbeat Receive Warning, CurrentTime=1700086400 LastTime=1700000000"));
 }
 
-// Every other test gives the layer its own clock; the one a layer uses when given none
-// must be the monotonic clock, not the wall clock (which differs from it by decades on
-// any machine, so the two readings bracket only the right one).
-TEST(XMPHeartbeatClock, DefaultClockIsTheMonotonicClock) {
-  auto monotonicSeconds = [] {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<uint32_t>(ts.tv_sec);
-  };
-  uint32_t before = monotonicSeconds();
-  uint32_t seconds = CHeartbeatClock::Monotonic()->GetSeconds();
-  uint32_t after = monotonicSeconds();
-  EXPECT_LE(before, seconds);
-  EXPECT_LE(seconds, after);
+// Every other test gives the layer its own clock; a layer given none reads the reactor's
+// monotonic seconds (refreshed each pass), not the wall clock: a day's jump of the wall
+// clock is no silence.
+TEST_F(XMPStack, ALayerGivenNoClockMeasuresSilenceOnTheMonotonicClock) {
+  xmp->SetHeartbeatClock(nullptr);
+  wallClock.Set(1700000000u + 86400, 0);
+  reactor.RunOnePass();
+  xmp->OnTimer(1);
+  EXPECT_TRUE(session.events.empty()) << "a wall-clock jump counted as silence";
 }
 
 TEST_F(XMPStack, HeartbeatCheckRunsOnTheLayersTimer) {

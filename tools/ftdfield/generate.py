@@ -230,13 +230,59 @@ def header(fields, guard_comment, slots, register_fn, register_doc):
     return '\n'.join(out).rstrip('\n') + '\n'
 
 
+def conversion_steps(f):
+    """The record/wire conversion steps of a record: texts lying next to each other in both
+    the record and the wire body join into one copy; each number is a step of its own.
+    CFieldDescribe::SetupMember joins members the same way."""
+    steps = []  # [struct offset, wire offset, size, width]
+    for m in f.members:
+        width = 0 if m.kind == 'char' else m.width
+        last = steps[-1] if steps else None
+        if (width == 0 and last is not None and last[3] == 0 and last[0] + last[2] == m.struct_offset
+                and last[1] + last[2] == m.wire_offset):
+            last[2] += m.width
+        else:
+            steps.append([m.struct_offset, m.wire_offset, m.width, width])
+    return steps
+
+
+def constant_description(f):
+    """The constant tables of one record's description and its registration step: members
+    (with their names) for the dump, conversion steps for the hot path, both read-only data
+    of the library; the layout is checked against the compiler's."""
+    n = f.name
+    out = ['// ---- %s (0x%04X)' % (n, f.field_id),
+           'static constexpr TFieldMember kMembers_%s[] = {' % n]
+    for m in f.members:
+        out.append('    {%s, %d, %d, %d, "%s"},' % (KINDS[m.kind][2], m.struct_offset, m.wire_offset, m.width, m.name))
+    out.append('};')
+    out.append('static constexpr TFieldCopy kCopies_%s[] = {' % n)
+    for step in conversion_steps(f):
+        out.append('    {%d, %d, %d, %d},' % tuple(step))
+    out.append('};')
+    out.append('static_assert(sizeof(%s) == %d, "%s struct size");' % (n, f.struct_size, n))
+    out.append('static_assert(FtdWireSize(kMembers_%s) == %d, "%s wire size");' % (n, f.wire_size, n))
+    for m in f.members:
+        out.append('static_assert(offsetof(%s, %s) == %d && sizeof(%s::%s) == %d, "%s::%s layout");'
+                   % (n, m.name, m.struct_offset, n, m.name, m.width, n, m.name))
+    out.append('')
+    out.append('void RegisterField_%s() {' % n)
+    out.append('  BuildFtdDescribe(&%s::m_Describe, 0x%04X, sizeof(%s), %d, "%s",' % (n, f.field_id, n, f.wire_size,
+                                                                                     f.type_name))
+    out.append('                   %s, kMembers_%s, kCopies_%s);' % (c_string(gbk(f.desc)), n, n))
+    out.append('  REGISTER_FIELD(%s);' % n)
+    out.append('}')
+    out.append('')
+    return out
+
+
 def source(fields, header_name, slots, register_fn, all_ids=None):
     out = [banner().rstrip('\n'), '',
            '#include "ftdfield/%s.h"' % header_name, '',
            '#include <cstddef>', '',
            '#include "ftdfield/FtdFieldRegister.h"', '',
-           'using tavir_wux::CFieldDescribe;', 'using tavir_wux::MT_CHARS;',
-           'using tavir_wux::MT_DOUBLE;', 'using tavir_wux::MT_INT32;', '']
+           'using tavir_wux::MT_CHARS;', 'using tavir_wux::MT_DOUBLE;', 'using tavir_wux::MT_INT32;',
+           'using tavir_wux::TFieldCopy;', 'using tavir_wux::TFieldMember;', '']
     if all_ids is not None:
         out.append('// Every FieldID of the dictionary, current and legacy: no two may be equal.')
         out.append('static constexpr uint16_t kAllFieldIds[] = {')
@@ -248,29 +294,7 @@ def source(fields, header_name, slots, register_fn, all_ids=None):
     out.append('TFtdDescribeSlot %s[%d];' % (slots, len(fields)))
     out.append('')
     for f in fields:
-        n = f.name
-        out.append('// ---- %s (0x%04X)' % (n, f.field_id))
-        out.append('static constexpr TFtdMemberSpec kMembers_%s[] = {' % n)
-        for m in f.members:
-            out.append('    {%s, offsetof(%s, %s), sizeof(%s::%s), "%s"},'
-                       % (KINDS[m.kind][2], n, m.name, n, m.name, m.name))
-        out.append('};')
-        out.append('static_assert(sizeof(%s) == %d, "%s struct size");' % (n, f.struct_size, n))
-        out.append('static_assert(FtdWireSize(kMembers_%s) == %d, "%s wire size");' % (n, f.wire_size, n))
-        for m in f.members:
-            out.append('static_assert(offsetof(%s, %s) == %d, "%s::%s struct offset");'
-                       % (n, m.name, m.struct_offset, n, m.name))
-        out.append('')
-        out.append('static void DescribeMembers_%s() {' % n)
-        out.append('  DescribeFtdMembers(%s::m_Describe, kMembers_%s);' % (n, n))
-        out.append('  REGISTER_FIELD(%s);' % n)
-        out.append('}')
-        out.append('')
-        out.append('void RegisterField_%s() {' % n)
-        out.append('  BuildFtdDescribe(&%s::m_Describe, 0x%04X, sizeof(%s), "%s",' % (n, f.field_id, n, f.type_name))
-        out.append('                   %s, DescribeMembers_%s);' % (c_string(gbk(f.desc)), n))
-        out.append('}')
-        out.append('')
+        out += constant_description(f)
     out.append('void %s() {' % register_fn)
     for f in fields:
         out.append('  RegisterField_%s();' % f.name)
