@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ftdprotocol/FieldSet.h"
+#include "vimboapi/zenquserapi/LoginResponseHook.h"
 #include "vimboapi/zenquserapi/UserApiImplPaths.h"
 #include "vimboapi/zenquserapi/UserFlow.h"
 #include "vimboapi/zenquserapi/UserSubscriber.h"
@@ -73,30 +74,9 @@ int CFtdcUserApiImpl::HandleResponse(CFTDCPackage* package, CFTDCSession* /*sess
   const TFTDCHeader* header = package->GetFTDCHeader();
   const uint32_t tid = header->GetTransactionId();
   if (tid == TID_RSP_USER_LOGIN || tid == TID_RSP_QUERY_USER_LOGIN) {
-    // The login hook: a login answer without its record or response information is
-    // consumed here; a successful one moves the resume record and the topic phases.
-    CFTDZenqRspUserLoginField login;
-    if (package->GetSingleField(&CFTDZenqRspUserLoginField::m_Describe, &login) <= 0) {
-      return 0;
-    }
-    CFTDZenqRspInfoField info;
-    if (!userapi_paths::FirstRspInfo(package, info)) {
-      return 0;
-    }
-    if (info.ErrorID == 0) {
-      char tradingDay[sizeof(login.TradingDay) + 1];
-      memcpy(tradingDay, login.TradingDay, sizeof(login.TradingDay));
-      tradingDay[sizeof(login.TradingDay)] = '\0';
-      m_ResumeRecord.Update(tradingDay, login.DataCenterID);
-      uint16_t phase = 0;
-      if (CResumeRecord::TradingDayPhase(m_ResumeRecord.GetTradingDay(), &phase)) {
-        for (auto& entry : m_Subscribers) {
-          if (entry.second->GetTopicID() != 1 && entry.second->GetTopicID() != 4) {
-            entry.second->SetCommPhaseNo(phase);
-          }
-        }
-      }
-    }
+    // A successful login moves the resume record and the topic phases; every login
+    // answer, also one without its record or response information, is still dispatched.
+    ApplyLoginResponse(package, &m_ResumeRecord, m_Subscribers);
   } else if (tid == TID_DEPTH_MARKET_DATA) {
     DispatchPackage(package, MarketDataTopic(header));
     return 0;

@@ -199,6 +199,9 @@ const char* CFtdcUserApiImplBase::GetTradingDay() { return m_ResumeRecord.GetTra
                                                 : CDSUserApiAdapter::DS_DEFAULT_CERTIFICATION_MODE}
 
 int CFtdcUserApiImplBase::ReqUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin, int nRequestID) {
+  if (pReqUserLogin == nullptr) {
+    return -1;  // nothing to send, nothing logged
+  }
   CLockGuard guard(&m_ApiMutex);
   if (m_bSubmitLocalInfo && !ReqDSSubmitLocalSystemInfo(nRequestID)) {
     std::printf("Error: ReqDSSubmitLocalSystemInfo failed. \n");
@@ -215,6 +218,9 @@ int CFtdcUserApiImplBase::ReqUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin,
 }
 
 int CFtdcUserApiImplBase::ReqQueryUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin, int nRequestID) {
+  if (pReqUserLogin == nullptr) {
+    return -1;  // nothing to send, nothing logged
+  }
   CLockGuard guard(&m_ApiMutex);
   m_ReqPackage.PreparePackage(kTidQueryUserLogin, FTDC_CHAIN_LAST)
       ->SetRequestId(static_cast<uint32_t>(nRequestID));
@@ -228,6 +234,9 @@ int CFtdcUserApiImplBase::ReqQueryUserLogin(CFTDZenqReqUserLoginField* pReqUserL
 }
 
 int CFtdcUserApiImplBase::ReqProxyUserLogin(CFTDZenqReqProxyUserLoginField* pReqProxyUserLogin, int nRequestID) {
+  if (pReqProxyUserLogin == nullptr) {
+    return -1;  // nothing to send, nothing logged
+  }
   // Asked under the adapter's own lock, before the engine mutex is taken.
   if (m_pDSAdapter == nullptr || !m_pDSAdapter->IsCertified()) {
     std::printf("%s, local Api not certficate.\n", "CFtdcUserApiImplBase::ReqProxyUserLogin");

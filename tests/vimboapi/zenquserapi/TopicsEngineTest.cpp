@@ -206,6 +206,18 @@ TEST_F(TopicsEngine, UnsubscribedLoginKeepsTheApplicationsDayAndFailedConversion
   EXPECT_EQ(p.CountField(0x3033), 2);  // topics 1 and 4 only
 }
 
+TEST_F(TopicsEngine, LoginsWithoutTheirRecordAreRefusedAndSendNothing) {
+  Connect();
+  EXPECT_EQ(-1, engine_->ReqUserLogin(nullptr, 1));
+  EXPECT_EQ(-1, engine_->ReqQueryUserLogin(nullptr, 2));
+  EXPECT_EQ(-1, engine_->ReqProxyUserLogin(nullptr, 3));
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 4));
+  TReceivedPackage p;
+  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
+  EXPECT_EQ(p.requestId, 4u) << "the refused logins left nothing on the wire";
+}
+
 TEST_F(TopicsEngine, ResumeAndSequenceFilesAcrossARestartAndADayChange) {
   engine_->SubscribePrivateTopic(1);
   AnswerLogin("20261214", 3);
