@@ -14,6 +14,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "deepsupervise/CryptoPrimitives.h"
@@ -53,8 +54,9 @@ CFTDZenqDSUserInfoField UserInfo(const char* appId = kAppId, const char* authCod
 DS_APP_INFO AppOf(const CFTDZenqDSUserInfoField& info) {
   DS_APP_INFO app;
   memset(&app, 0, sizeof app);
-  strncpy(app.AppID, info.AppID, sizeof app.AppID - 1);
-  strncpy(app.AuthCode, info.AuthCode, sizeof app.AuthCode - 1);
+  // Both texts are cut to their member; the last byte stays the terminator.
+  memcpy(app.AppID, info.AppID, std::min(sizeof app.AppID - 1, strnlen(info.AppID, sizeof info.AppID)));
+  memcpy(app.AuthCode, info.AuthCode, std::min(sizeof app.AuthCode - 1, strnlen(info.AuthCode, sizeof info.AuthCode)));
   app.EncryptType = info.EncryptType;
   return app;
 }
@@ -227,7 +229,14 @@ TEST_F(Certification, RoundTripThenShortFormsAndTheLogin) {
   CFTDZenqDSUserInfoField request = user;
   ASSERT_EQ(engine->ReqDSUserCertification(&request, 11), 0);
   ASSERT_TRUE(spi_.WaitForEvents(2));
-  const std::vector<TReceivedPackage> pieces = Received(kTidCertification);
+  // The front records a request after sending its answers: wait for the last piece.
+  std::vector<TReceivedPackage> pieces;
+  for (int i = 0; i < 5000; ++i) {
+    pieces = Received(kTidCertification);
+    CFTDZenqDSUserCertReqDataField piece;
+    if (!pieces.empty() && pieces.back().Get(&piece) && piece.CurrentNum == piece.TotalNum) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   ASSERT_FALSE(pieces.empty());
   for (size_t i = 0; i < pieces.size(); ++i) {
     CFTDZenqDSUserCertReqDataField piece;
