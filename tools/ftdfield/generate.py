@@ -14,6 +14,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import generated_files  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 TABLE = 'tools/ftdfield/dictionary.txt'
 GENERATOR = 'tools/ftdfield/generate.py'
@@ -440,24 +443,7 @@ def main(argv):
     except TableError as e:
         print('%s: %s' % (TABLE, e), file=sys.stderr)
         return 2
-    stale = []
-    for path, content in outputs.items():
-        full = os.path.join(ROOT, path)
-        try:
-            with open(full, encoding='utf-8', newline='') as f:
-                old = f.read()
-        except FileNotFoundError:
-            old = None
-        if old == content:
-            continue
-        stale.append(path)
-        if not check_only:
-            with open(full, 'w', encoding='utf-8', newline='') as f:
-                f.write(content)
-    if check_only and stale:
-        print('stale generated files (run %s): %s' % (GENERATOR, ' '.join(stale)), file=sys.stderr)
-        return 1
-    return 0
+    return generated_files.update(ROOT, outputs, check_only, GENERATOR)
 
 
 if __name__ == '__main__':

@@ -17,6 +17,9 @@ import importlib.util
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import generated_files  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 TABLE = 'tools/traderapi/traderapi.txt'
 GENERATOR = 'tools/traderapi/generate.py'
@@ -309,25 +312,7 @@ def main(argv):
     except TableError as e:
         sys.stderr.write('%s: %s\n' % (TABLE, e))
         return 2
-    stale = []
-    for path, text in outputs(engine, api, spi).items():
-        full = os.path.join(ROOT, path)
-        try:
-            with open(full, encoding='utf-8') as f:
-                current = f.read()
-        except FileNotFoundError:
-            current = None
-        if current == text:
-            continue
-        stale.append(path)
-        if not checking:
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, 'w', encoding='utf-8') as f:
-                f.write(text)
-    if checking and stale:
-        sys.stderr.write('stale generated files (run %s): %s\n' % (GENERATOR, ' '.join(stale)))
-        return 1
-    return 0
+    return generated_files.update(ROOT, outputs(engine, api, spi), checking, GENERATOR)
 
 
 if __name__ == '__main__':

@@ -13,6 +13,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import generated_files  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 TABLE = 'tools/userapi/userapi.txt'
 GENERATOR = 'tools/userapi/generate.py'
@@ -445,30 +448,7 @@ def main(argv):
     except TableError as e:
         sys.stderr.write('%s: %s\n' % (TABLE, e))
         return 2
-    stale = []
-    for path, text in outputs(api, spi).items():
-        full = os.path.join(ROOT, path)
-        try:
-            with open(full, encoding='utf-8') as f:
-                current = f.read()
-        except FileNotFoundError:
-            current = None
-        if current == text:
-            continue
-        if checking:
-            stale.append(path)
-        else:
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            # Written beside and renamed, so that a check or a build running meanwhile
-            # reads the old file or the new one, never a half-written one.
-            temporary = '%s.%d.tmp' % (full, os.getpid())
-            with open(temporary, 'w', encoding='utf-8') as f:
-                f.write(text)
-            os.replace(temporary, full)
-    if stale:
-        sys.stderr.write('stale generated files (run %s): %s\n' % (GENERATOR, ' '.join(stale)))
-        return 1
-    return 0
+    return generated_files.update(ROOT, outputs(api, spi), checking, GENERATOR)
 
 
 if __name__ == '__main__':
