@@ -193,25 +193,30 @@ def banner(comment='//'):
     return ('%s Generated from %s by %s; do not edit.\n' % (comment, TABLE, GENERATOR))
 
 
+def record_body(f, after_members):
+    """The members of record f, the lines after_members, the end of the struct and its
+    constructor: all zero, then the defaults."""
+    lines = []
+    for m in f.members:
+        ctype = KINDS[m.kind][0]
+        lines.append('  %s %s%s;' % (ctype, m.name, '[%d]' % m.width if m.is_array else ''))
+    lines += after_members
+    lines += ['};', '', 'inline %s::%s() {' % (f.name, f.name),
+              '  std::memset(static_cast<void*>(this), 0, sizeof(*this));']
+    for m in f.members:
+        if m.default is not None:
+            lines.append('  %s = %d;' % (m.name, m.default))
+    lines += ['}', '']
+    return lines
+
+
 def struct_decl(f, slots, index):
     lines = ['// 0x%04X: %s%s' % (f.field_id, f.meaning or f.name,
                                   '' if not f.legacy else ' (older form; type name "%s")' % f.type_name),
              'struct %s {' % f.name,
              '  %s();' % f.name,
              '  static constexpr tavir_wux::CFieldDescribe& m_Describe = %s[%d].m_Describe;' % (slots, index)]
-    for m in f.members:
-        ctype = KINDS[m.kind][0]
-        lines.append('  %s %s%s;' % (ctype, m.name, '[%d]' % m.width if m.is_array else ''))
-    lines.append('};')
-    lines.append('')
-    lines.append('inline %s::%s() {' % (f.name, f.name))
-    lines.append('  std::memset(static_cast<void*>(this), 0, sizeof(*this));')
-    for m in f.members:
-        if m.default is not None:
-            lines.append('  %s = %d;' % (m.name, m.default))
-    lines.append('}')
-    lines.append('')
-    return lines
+    return lines + record_body(f, [])
 
 
 def header(fields, guard_comment, slots, register_fn, register_doc):
@@ -349,20 +354,7 @@ def public_struct_decl(f, index):
     lines = ['// 0x%04X: %s' % (f.field_id, f.meaning or f.name),
              'struct %s {' % f.name,
              '  %s();' % f.name]
-    for m in f.members:
-        ctype = KINDS[m.kind][0]
-        lines.append('  %s %s%s;' % (ctype, m.name, '[%d]' % m.width if m.is_array else ''))
-    lines.append('  %s(%d)' % (RECORD_HOOK, index))
-    lines.append('};')
-    lines.append('')
-    lines.append('inline %s::%s() {' % (f.name, f.name))
-    lines.append('  std::memset(static_cast<void*>(this), 0, sizeof(*this));')
-    for m in f.members:
-        if m.default is not None:
-            lines.append('  %s = %d;' % (m.name, m.default))
-    lines.append('}')
-    lines.append('')
-    return lines
+    return lines + record_body(f, ['  %s(%d)' % (RECORD_HOOK, index)])
 
 
 def public_records_header(fields):
