@@ -17,6 +17,7 @@
 #include "ftdprotocol/FtdcPackage.h"
 #include "session/StaticConnectReactor.h"
 #include "startup/WuxRegister.h"
+#include "support/CallbackLog.h"
 #include "vimboapi/zenquserapi/UserApiImpl.h"
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 #include "xmpprotocol/XMPProtocol.h"
@@ -72,14 +73,8 @@ class RecordingSpi : public tavir_wux::CZenqFtdcUserSpi {
   }
 
   // Waits until count events were recorded; false on time-out.
-  bool WaitForEvents(size_t count, int timeoutMs = 5000) {
-    std::unique_lock<std::mutex> lock(m_Mutex);
-    return WaitFor(m_Changed, lock, [&] { return m_Events.size() >= count; }, timeoutMs);
-  }
-  std::vector<std::string> Events() {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Events;
-  }
+  bool WaitForEvents(size_t count, int timeoutMs = 5000) { return m_Log.WaitFor("", count, timeoutMs); }
+  std::vector<std::string> Events() { return m_Log.Lines(); }
 
   // Set before Init; run on the reactor thread inside the callback.
   std::function<void()> onConnected;
@@ -94,14 +89,10 @@ class RecordingSpi : public tavir_wux::CZenqFtdcUserSpi {
  private:
   void Record(const std::string& event, const std::function<void()>& hook) {
     if (hook) hook();
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Events.push_back(event);
-    m_Changed.notify_all();
+    m_Log.Add(event);
   }
 
-  std::mutex m_Mutex;
-  std::condition_variable m_Changed;
-  std::vector<std::string> m_Events;
+  wuxtest::CallbackLog m_Log;
 };
 
 enum class Flow { Dialog, Query, Named };

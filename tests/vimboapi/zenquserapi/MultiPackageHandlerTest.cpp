@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ftdprotocol/FtdcPackage.h"
+#include "support/CallbackLog.h"
 #include "support/TempDir.h"
 #include "support/UdpProbe.h"
 #include "testfront/TestMulticastSender.h"
@@ -33,25 +34,14 @@ class MarketSpi : public CZenqFtdcUserSpi {
     std::lock_guard<std::mutex> lock(m_Mutex);
     records.push_back(*data);
   }
-  bool WaitForEvents(size_t count, int timeoutMs = 5000) {
-    std::unique_lock<std::mutex> lock(m_Mutex);
-    return m_Changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_Events.size() >= count; });
-  }
-  std::vector<std::string> Events() {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Events;
-  }
+  bool WaitForEvents(size_t count, int timeoutMs = 5000) { return m_Log.WaitFor("", count, timeoutMs); }
+  std::vector<std::string> Events() { return m_Log.Lines(); }
   std::vector<CFTDZenqDepthMarketDataField> records;
 
  private:
-  void Record(const std::string& event) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Events.push_back(event);
-    m_Changed.notify_all();
-  }
-  std::mutex m_Mutex;
-  std::condition_variable m_Changed;
-  std::vector<std::string> m_Events;
+  void Record(const std::string& event) { m_Log.Add(event); }
+  std::mutex m_Mutex;  // guards records
+  wuxtest::CallbackLog m_Log;
 };
 
 CFTDZenqDepthMarketDataField Depth(const char* id, int32_t volume) {
