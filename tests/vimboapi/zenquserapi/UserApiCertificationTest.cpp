@@ -21,6 +21,7 @@
 #include "deepsupervise/TestKeys.h"
 #include "startup/DSUserApiAdapter.h"
 #include "startup/ScriptedDSApi.h"
+#include "support/CallbackLog.h"
 #include "support/TempDir.h"
 #include "testfront/TestFront.h"
 #include "vimboapi/zenquserapi/EngineTestSupport.h"
@@ -131,24 +132,12 @@ class CertificationSpi : public CZenqFtdcUserSpi {
          << (info != nullptr ? info->ErrorID : 99) << " total=" << (piece != nullptr ? piece->TotalNum : -1);
     Record(text.str());
   }
-  bool WaitForEvents(size_t count, int timeoutMs = 5000) {
-    std::unique_lock<std::mutex> lock(m_Mutex);
-    return m_Changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_Events.size() >= count; });
-  }
-  std::vector<std::string> Events() {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Events;
-  }
+  bool WaitForEvents(size_t count, int timeoutMs = 5000) { return m_Log.WaitFor("", count, timeoutMs); }
+  std::vector<std::string> Events() { return m_Log.Lines(); }
 
  private:
-  void Record(const std::string& event) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Events.push_back(event);
-    m_Changed.notify_all();
-  }
-  std::mutex m_Mutex;
-  std::condition_variable m_Changed;
-  std::vector<std::string> m_Events;
+  void Record(const std::string& event) { m_Log.Add(event); }
+  wuxtest::CallbackLog m_Log;
 };
 
 // Reaches the engine member that names the application.
