@@ -14,6 +14,7 @@
 #include "startup/WuxRegister.h"
 #include "support/CallbackLog.h"
 #include "support/ChildProcess.h"
+#include "support/RecordText.h"
 #include "support/TempDir.h"
 #include "support/UdpProbe.h"
 #include "testfront/TestExchange.h"
@@ -42,11 +43,7 @@ constexpr uint32_t kTidRspUnSubMarketData = 0x5075;
 constexpr uint32_t kTidReqGetMarketTopic = 0x5082;
 constexpr uint32_t kTidRspGetMarketTopic = 0x5083;
 
-template <size_t N>
-void SetText(char (&member)[N], const char* text) {
-  memset(member, 0, N);
-  memcpy(member, text, std::min(N, strlen(text)));
-}
+using wuxtest::SetText;
 
 std::string Text(const char* text) { return text == nullptr ? "(null)" : text; }
 

@@ -13,6 +13,7 @@
 #include "morixmduserapi/MorixMduserApiImpl.h"
 #include "startup/WuxRegister.h"
 #include "support/CallbackLog.h"
+#include "support/RecordText.h"
 #include "support/TempDir.h"
 #include "testfront/TestFront.h"
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
@@ -38,12 +39,7 @@ constexpr uint32_t kTidRspSubMarketData = 0x5073;
 constexpr uint32_t kTidReqUnSubMarketData = 0x5074;
 constexpr uint32_t kTidRspUnSubMarketData = 0x5075;
 
-// Copies text into the member, filling it whole when the text is as long (no terminator).
-template <size_t N>
-void SetText(char (&member)[N], const char* text) {
-  memset(member, 0, N);
-  memcpy(member, text, std::min(N, strlen(text)));
-}
+using wuxtest::SetText;
 
 // The member's bytes up to its first terminator or its end.
 template <size_t N>

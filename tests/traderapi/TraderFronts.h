@@ -19,6 +19,7 @@
 
 #include "event/ClockSource.h"
 #include "startup/WuxRegister.h"
+#include "support/RecordText.h"
 #include "support/TempDir.h"
 #include "testfront/TestFront.h"
 #include "traderapi/TraderApiImpl.h"
@@ -40,12 +41,7 @@ constexpr uint32_t kTidRspQueryUserLogin = 0x5040;
 constexpr uint32_t kTidRspError = 0x5000;
 constexpr int kWaitMs = 5000;
 
-// Copies text into the member, filling it whole when the text is as long (no terminator).
-template <size_t N>
-void SetText(char (&member)[N], const char* text) {
-  memset(member, 0, N);
-  memcpy(member, text, std::min(N, strlen(text)));
-}
+using wuxtest::SetText;
 
 inline CFTDZenqRspInfoField RspInfo(int errorId) {
   CFTDZenqRspInfoField info;
