@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "datastruct/Index.h"
 #include "ftdprotocol/FtdcPackage.h"
 #include "vimboapi/zenquserapi/ZenqFtdcUserSpi.h"
 
@@ -23,24 +22,32 @@ void SetInstrumentKey(char (&to)[41], const char* id) {
 
 }  // namespace
 
-int CompareTopicDepthMarketData(const void* first, const void* second) {
-  const CTopicDepthMarketDataField* a = static_cast<const CTopicDepthMarketDataField*>(first);
-  const CTopicDepthMarketDataField* b = static_cast<const CTopicDepthMarketDataField*>(second);
-  if (a->Topic != b->Topic) {
-    return a->Topic < b->Topic ? -1 : 1;
+void AddBytesModulo256(unsigned char* to, const unsigned char* add, size_t length) {
+  // Sixteen lanes of unsigned bytes: each lane wraps on its own.
+  typedef unsigned char TLanes __attribute__((vector_size(16)));
+  size_t k = 0;
+  for (; k + sizeof(TLanes) <= length; k += sizeof(TLanes)) {
+    TLanes a;
+    TLanes b;
+    std::memcpy(&a, to + k, sizeof(a));
+    std::memcpy(&b, add + k, sizeof(b));
+    a += b;
+    std::memcpy(to + k, &a, sizeof(a));
   }
-  const unsigned char* x = reinterpret_cast<const unsigned char*>(a->Field.InstrumentID);
-  const unsigned char* y = reinterpret_cast<const unsigned char*>(b->Field.InstrumentID);
-  // A stored key always ends within the member; the bound keeps a received one honest.
-  for (size_t i = 0; i < sizeof(a->Field.InstrumentID); ++i) {
-    if (x[i] != y[i]) {
-      return x[i] < y[i] ? -1 : 1;
-    }
-    if (x[i] == 0) {
-      break;
-    }
+  // Eight bytes in one word: the low seven bits of each byte are added with the top bits
+  // cleared, so no carry leaves a byte; the top bits are then set by their sum modulo 2.
+  const uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  for (; k + 8 <= length; k += 8) {
+    uint64_t a;
+    uint64_t b;
+    std::memcpy(&a, to + k, 8);
+    std::memcpy(&b, add + k, 8);
+    uint64_t sum = ((a & kLow7) + (b & kLow7)) ^ ((a ^ b) & ~kLow7);
+    std::memcpy(to + k, &sum, 8);
   }
-  return 0;
+  for (; k < length; ++k) {
+    to[k] = static_cast<unsigned char>(to[k] + add[k]);
+  }
 }
 
 void CopyDepthMarketData(CFTDZenqDepthMarketDataField* to, const CFTDZenqDepthMarketDataField& from) {
@@ -83,16 +90,34 @@ void CopyDepthMarketData(CFTDZenqDepthMarketDataField* to, const CFTDZenqDepthMa
   }
 }
 
-CTopicDepthMarketDataStorage::CTopicDepthMarketDataStorage() {
-  AddIndex(new CIndex(&CompareTopicDepthMarketData));
+bool CTopicDepthMarketDataStorage::TKey::operator==(const TKey& other) const {
+  return topic == other.topic && std::memcmp(id, other.id, sizeof(id)) == 0;
+}
+
+size_t CTopicDepthMarketDataStorage::TKeyHash::operator()(const TKey& key) const {
+  uint64_t h = key.topic;
+  for (size_t i = 0; i < sizeof(key.id); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, key.id + i, 8);
+    h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
+    h ^= h >> 29;
+  }
+  return static_cast<size_t>(h);
+}
+
+CTopicDepthMarketDataStorage::TKey CTopicDepthMarketDataStorage::MakeKey(uint16_t topic, const char* instrumentId) {
+  TKey key;
+  key.topic = topic;
+  std::memset(key.id, 0, sizeof(key.id));
+  if (instrumentId != nullptr) {
+    std::memcpy(key.id, instrumentId, strnlen(instrumentId, kInstrumentKeyLength));
+  }
+  return key;
 }
 
 CTopicDepthMarketDataField* CTopicDepthMarketDataStorage::Find(uint16_t topic, const char* instrumentId) {
-  CTopicDepthMarketDataField key;
-  key.Topic = topic;
-  SetInstrumentKey(key.Field.InstrumentID, instrumentId);
-  CIndexNode* node = GetIndex(0)->SearchFirstEqual(&key);
-  return node == nullptr ? nullptr : static_cast<CTopicDepthMarketDataField*>(node->pObject);
+  auto found = m_Index.find(MakeKey(topic, instrumentId));
+  return found == m_Index.end() ? nullptr : found->second;
 }
 
 CTopicDepthMarketDataField* CTopicDepthMarketDataStorage::Add(const CTopicDepthMarketDataField& record) {
@@ -100,7 +125,17 @@ CTopicDepthMarketDataField* CTopicDepthMarketDataStorage::Add(const CTopicDepthM
   std::memset(static_cast<void*>(&copy), 0, sizeof(copy));
   CopyDepthMarketData(&copy.Field, record.Field);
   copy.Topic = record.Topic;
-  return CStorage<CTopicDepthMarketDataField>::Add(copy);
+  m_Records.push_back(copy);
+  CTopicDepthMarketDataField* stored = &m_Records.back();
+  // A second record of a stored key stays reachable by address only, as in an ordered
+  // index that finds the first of its equals.
+  m_Index.emplace(MakeKey(stored->Topic, stored->Field.InstrumentID), stored);
+  return stored;
+}
+
+void CTopicDepthMarketDataStorage::Clear() {
+  m_Index.clear();
+  m_Records.clear();
 }
 
 CTopicDepthMarketDataField* CTopicDepthMarketDataStorage::FindOrCreate(uint16_t topic, const char* instrumentId) {
@@ -140,11 +175,8 @@ void CTopicDepthMarketDataStorage::MergeDelta(const char* body, int length, uint
 
   CTopicDepthMarketDataField* stored = FindOrCreate(topic, id);
   // Byte by byte as integers: a double's bytes are arbitrary bit patterns here.
-  unsigned char* to = reinterpret_cast<unsigned char*>(&stored->Field);
-  const unsigned char* add = reinterpret_cast<const unsigned char*>(&delta);
-  for (size_t k = 0; k < sizeof(CFTDZenqDepthMarketDataField); ++k) {
-    to[k] = static_cast<unsigned char>(to[k] + add[k]);
-  }
+  AddBytesModulo256(reinterpret_cast<unsigned char*>(&stored->Field), reinterpret_cast<const unsigned char*>(&delta),
+                    sizeof(CFTDZenqDepthMarketDataField));
   // The id is the key, not a difference.
   SetInstrumentKey(stored->Field.InstrumentID, id);
   stored->Topic = topic;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "vimboapi/zenquserapi/TopicsFiles.h"
@@ -233,4 +234,32 @@ TEST_F(DepthStorage, KeysAreTopicAndTheFirstFortyCharacters) {
   ASSERT_NE(store.Find(3, forty.c_str()), nullptr);
   EXPECT_EQ(std::string(store.Find(3, forty.c_str())->Field.InstrumentID), forty);
   EXPECT_EQ(store.GetCount(), 3);
+}
+
+// The vectorised add against its definition, over random bytes (0xFF + 0x01 and 0x80 +
+// 0x80 come up often), every length that ends in a different lane or word, and source
+// and target starting off any alignment.
+TEST(DepthStorageAdd, MatchesTheByteByByteSumForEveryLengthAndOffset) {
+  std::mt19937 random(12345);
+  std::vector<unsigned char> base(700);
+  std::vector<unsigned char> add(700);
+  for (size_t length : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(9), size_t(15), size_t(16),
+                        size_t(17), size_t(23), size_t(24), size_t(31), size_t(33), size_t(599), size_t(600)}) {
+    for (size_t offset = 0; offset < 9; ++offset) {
+      for (unsigned char& b : base) b = static_cast<unsigned char>(random());
+      for (unsigned char& b : add) b = static_cast<unsigned char>(random());
+      std::vector<unsigned char> expected = base;
+      for (size_t k = 0; k < length; ++k) {
+        expected[offset + k] = static_cast<unsigned char>((base[offset + k] + add[8 - offset + k]) % 256);
+      }
+      AddBytesModulo256(base.data() + offset, add.data() + 8 - offset, length);
+      ASSERT_EQ(base, expected) << "length " << length << " offset " << offset;
+    }
+  }
+  unsigned char all[600];
+  unsigned char ones[600];
+  std::memset(all, 0xFF, sizeof(all));
+  std::memset(ones, 0x01, sizeof(ones));
+  AddBytesModulo256(all, ones, sizeof(all));
+  for (unsigned char b : all) ASSERT_EQ(b, 0);  // every byte wraps, none carries
 }
