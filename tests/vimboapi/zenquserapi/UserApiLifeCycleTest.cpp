@@ -1,10 +1,14 @@
 // Engine construction, the flow directory, Init, Join and Release.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -21,6 +25,15 @@ using namespace enginetest;
 bool IsDirectory(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The scheduler's state letter of one of this process's threads ('S': asleep in a wait),
+// 0 when unknown.
+char ThreadState(long tid) {
+  std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  size_t end = text.rfind(')');  // the name may hold spaces and parentheses
+  return end != std::string::npos && end + 2 < text.size() ? text[end + 2] : 0;
 }
 
 size_t Count(const std::string& text, const std::string& part) {
@@ -124,8 +137,20 @@ TEST(EngineLifeCycle, SecondInitStartsNothingAndJoinReturnsAfterRelease) {
   EXPECT_EQ(before + 1, wuxtest::CountThreadsNamed(".api"));
   EXPECT_TRUE(front.WaitForConnections(1));
   EXPECT_EQ(1, front.ConnectionCount());
+  // Release only once the joiner waits inside Join: a joiner that came after the reactor
+  // thread ended would find none to wait for (and one after Release, no engine).
   std::atomic<int> joined{-1};
-  std::thread joiner([&] { joined = engine->Join(); });
+  std::atomic<long> joinerId{0};
+  std::thread joiner([&] {
+    joinerId = static_cast<long>(syscall(SYS_gettid));
+    joined = engine->Join();
+  });
+  bool waiting = false;
+  for (int i = 0; i < 5000 && !waiting; ++i) {
+    waiting = joinerId.load() != 0 && ThreadState(joinerId.load()) == 'S';
+    if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(waiting);
   engine->Release();
   joiner.join();
   EXPECT_EQ(0, joined.load());
