@@ -159,27 +159,7 @@ int PrepareUserLogin(const TLoginContext& context, CFTDZenqReqUserLoginField* lo
   converted += kPasswordMark;
   SetText(login->Password, converted.c_str());
 
-  int32_t sequenceNo = 0;
-  for (const auto& entry : *context.subscribers) {
-    CFtdcUserSubscriber* subscriber = entry.second;
-    switch (subscriber->GetResumeType()) {
-      case 0:
-        sequenceNo = 0;
-        break;
-      case 1:
-        sequenceNo = subscriber->GetReceivedCount();
-        break;
-      case 2:
-        sequenceNo = -1;
-        break;
-      default:  // an undefined type repeats the entry before it
-        break;
-    }
-    CFTDZenqDisseminationField dissemination;
-    dissemination.SequenceSeries = entry.first;
-    dissemination.SequenceNo = sequenceNo;
-    AddRecord(context.package, CFTDZenqDisseminationField::m_Describe, &dissemination);
-  }
+  AddDisseminationFields(context.package, *context.subscribers);
   CFTDZenqQiltSymbolField symbol;
   SetText(symbol.QiltSymbol, context.symbol.c_str());
   AddRecord(context.package, CFTDZenqQiltSymbolField::m_Describe, &symbol);

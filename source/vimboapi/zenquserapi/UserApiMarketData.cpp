@@ -60,27 +60,7 @@ int CFtdcUserApiImplBase::SubMarketData(char* ppInstrumentID[], int nCount) {
   KeepFirstFailure(&first, SendToDiaglogFlow());
 
   m_ReqPackage.PreparePackage(kTidSubMarketData, FTDC_CHAIN_LAST);
-  int32_t sequenceNo = 0;
-  for (auto& entry : m_Subscribers) {
-    CFtdcUserSubscriber* subscriber = entry.second;
-    switch (subscriber->GetResumeType()) {
-      case 0:
-        sequenceNo = 0;
-        break;
-      case 1:
-        sequenceNo = subscriber->GetReceivedCount();
-        break;
-      case 2:
-        sequenceNo = -1;
-        break;
-      default:  // an undefined type repeats the entry before it
-        break;
-    }
-    CFTDZenqDisseminationField dissemination;
-    dissemination.SequenceSeries = entry.first;
-    dissemination.SequenceNo = sequenceNo;
-    AddRecord(&m_ReqPackage, CFTDZenqDisseminationField::m_Describe, &dissemination);
-  }
+  AddDisseminationFields(&m_ReqPackage, m_Subscribers);
   KeepFirstFailure(&first, SendToDiaglogFlow());
   return first;
 }
