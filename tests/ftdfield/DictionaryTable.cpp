@@ -12,6 +12,7 @@
 #include "ftdfield/FTDCPackageDefineMap.h"
 #include "ftdfield/FtdData.h"
 #include "ftdfield/OldFtdData.h"
+#include "support/GeneratorCheck.h"
 
 namespace ftdtest {
 
@@ -164,15 +165,9 @@ DictionaryTable Read() {
 }  // namespace
 
 std::string SourceDir() {
-  if (const char* build = getenv("WUX_BUILD_DIR")) {
-    std::ifstream cache(std::string(build) + "/CMakeCache.txt");
-    std::string line;
-    const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
-    while (std::getline(cache, line)) {
-      if (line.compare(0, key.size(), key) == 0) {
-        return line.substr(key.size());
-      }
-    }
+  const std::string fromBuild = wuxtest::SourceDirFromBuild();
+  if (!fromBuild.empty()) {
+    return fromBuild;
   }
   char cwd[4096];
   if (getcwd(cwd, sizeof(cwd)) == nullptr) {

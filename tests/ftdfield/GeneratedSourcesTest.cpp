@@ -6,19 +6,12 @@
 #include <string>
 
 #include "DictionaryTable.h"
+#include "support/GeneratorCheck.h"
 
 TEST(GeneratedSources, MatchTheTable) {
-  if (system("python3 -c '' >/dev/null 2>&1") != 0) {
+  if (!wuxtest::HavePython()) {
     GTEST_SKIP() << "python3 is not available";
   }
-  std::string command = "python3 '" + ftdtest::SourceDir() + "/tools/ftdfield/generate.py' --check 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
   std::string output;
-  char buffer[512];
-  while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
-    output += buffer;
-  }
-  int status = pclose(pipe);
-  EXPECT_EQ(status, 0) << output;
+  EXPECT_EQ(wuxtest::RunGeneratorCheck(ftdtest::SourceDir(), "tools/ftdfield/generate.py", &output), 0) << output;
 }

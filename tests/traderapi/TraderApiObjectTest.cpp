@@ -13,6 +13,7 @@
 #include "TraderFronts.h"
 #include "TraderSpiProbe.h"
 #include "support/ChildProcess.h"
+#include "support/GeneratorCheck.h"
 
 namespace tradertest {
 namespace {
@@ -35,14 +36,8 @@ Function SlotOf(void* object, int slot) {
 }
 
 std::string SourceDir() {
-  if (const char* build = getenv("WUX_BUILD_DIR")) {
-    std::ifstream cache(std::string(build) + "/CMakeCache.txt");
-    const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
-    for (std::string line; std::getline(cache, line);) {
-      if (line.compare(0, key.size(), key) == 0) return line.substr(key.size());
-    }
-  }
-  return ".";
+  const std::string dir = wuxtest::SourceDirFromBuild();
+  return dir.empty() ? "." : dir;
 }
 
 class TraderApiObjectTest : public ::testing::Test {
@@ -107,14 +102,9 @@ TEST_F(TraderApiObjectTest, TraderCallbackSlotsAreInTableOrder) {
 }
 
 TEST(TraderGeneratedSources, MatchTheTable) {
-  if (system("python3 -c '' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not available";
-  std::string command = "python3 '" + SourceDir() + "/tools/traderapi/generate.py' --check 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  if (!wuxtest::HavePython()) GTEST_SKIP() << "python3 is not available";
   std::string output;
-  char buffer[512];
-  while (fgets(buffer, sizeof(buffer), pipe) != nullptr) output += buffer;
-  EXPECT_EQ(pclose(pipe), 0) << output;
+  EXPECT_EQ(wuxtest::RunGeneratorCheck(SourceDir(), "tools/traderapi/generate.py", &output), 0) << output;
 }
 
 // Standard output shows the stream limit at Init and the query connection's events; the

@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "support/GeneratorCheck.h"
 #include "support/TempDir.h"
 #include "vimboapi/zenquserapi/EngineTestSupport.h"
 #include "vimboapi/zenquserapi/ZenqFtdcUserApi.h"
@@ -166,33 +167,15 @@ static_assert(!std::is_abstract<CZenqFtdcUserSpi>::value, "every callback has a 
 static_assert(!std::is_destructible<CZenqFtdcUserSpi>::value, "the engine never deletes its callback object");
 static_assert(!std::has_virtual_destructor<CZenqFtdcUserSpi>::value, "no destructor in the table");
 
-// The source tree, from the build directory's cache that CTest names (source paths are
-// compiled relative, so the file's own name does not lead there); else the working
-// directory.
-std::string SourceDir() {
-  if (const char* build = getenv("WUX_BUILD_DIR")) {
-    std::ifstream cache(std::string(build) + "/CMakeCache.txt");
-    const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
-    for (std::string line; std::getline(cache, line);) {
-      if (line.compare(0, key.size(), key) == 0) return line.substr(key.size());
-    }
-  }
-  return ".";
-}
-
 TEST(UserApiInterface, GeneratedSourcesMatchTheTable) {
-  if (system("python3 -c '' >/dev/null 2>&1") != 0) {
+  if (!wuxtest::HavePython()) {
     GTEST_SKIP() << "python3 is not available";
   }
-  std::string command = "python3 '" + SourceDir() + "/tools/userapi/generate.py' --check 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  // Without a build directory named, the working directory is taken for the source tree.
+  std::string dir = wuxtest::SourceDirFromBuild();
+  if (dir.empty()) dir = ".";
   std::string output;
-  char buffer[512];
-  while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
-    output += buffer;
-  }
-  EXPECT_EQ(pclose(pipe), 0) << output;
+  EXPECT_EQ(wuxtest::RunGeneratorCheck(dir, "tools/userapi/generate.py", &output), 0) << output;
 }
 
 }  // namespace
