@@ -140,6 +140,18 @@ class CertificationSpi : public CZenqFtdcUserSpi {
   wuxtest::CallbackLog m_Log;
 };
 
+// What the test thread printed since CaptureStdout, without the start-up lines of other
+// threads (the fixture's front starts its thread in the background and may print its
+// line at any moment).
+std::string CapturedEngineOutput() {
+  std::istringstream captured(testing::internal::GetCapturedStdout());
+  std::string out;
+  for (std::string line; std::getline(captured, line);) {
+    if (line.rfind("ThreadId[", 0) != 0) out += line + "\n";
+  }
+  return out;
+}
+
 // Reaches the engine member that names the application.
 struct UserInfoAccess : CFtdcUserApiImplBase {
   static std::string Bytes(CFtdcUserApiImplBase* engine) {
@@ -369,7 +381,7 @@ TEST_F(Certification, UncertifiedProcess) {
   EXPECT_FALSE(engine->ReqDSSubmitLocalSystemInfo(2));
   EXPECT_EQ(engine->ReqDSOfflineInfo(&offline, 3), 0);
   EXPECT_EQ(engine->ReqUserLogin(&login, 4), 0);
-  const std::string out1 = testing::internal::GetCapturedStdout();
+  const std::string out1 = CapturedEngineOutput();
   const std::string collectFailed =
       "ReqDSSubmitLocalSystemInfo, \xbf\xb4\xb4\xa9\xbc\xe0\xb9\xdc\xd0\xc5\xcf\xa2\xb2\xc9\xbc\xaf\xca\xa7\xb0\xdc. "
       "\xb7\xb5\xbb\xd8\xd6\xb5 -2\n";
@@ -414,7 +426,7 @@ TEST_F(Certification, FailuresOfTheCertificationRequest) {
     if (c.certified) CertifyDirectly();
     testing::internal::CaptureStdout();
     EXPECT_EQ(engine->ReqDSUserCertification(&user, 17), c.result);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+    EXPECT_EQ(CapturedEngineOutput(), c.line);
   }
 }
 
@@ -454,7 +466,7 @@ TEST_F(Certification, LocalInformationOf800BytesAtMost) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(engine->ReqDSSubmitLocalSystemInfo(6), c.sent);
     EXPECT_EQ(engine->ReqDSSubmitLocalSystemInfo(7), c.sent) << "the cached information, the same answer";
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = CapturedEngineOutput();
     EXPECT_EQ(api_->collectCalls.load(), 1);
     if (c.sent) {
       EXPECT_EQ(out, "");
