@@ -127,13 +127,7 @@ class RawClient {
       if (m_nSocket < 0 || m_bClosed) return false;
       pollfd p{m_nSocket, POLLIN, 0};
       if (poll(&p, 1, 0) <= 0) return true;
-      char buffer[65536];
-      ssize_t n = recv(m_nSocket, buffer, sizeof buffer, 0);
-      if (n <= 0) {
-        m_bClosed = true;
-        return false;
-      }
-      wire.append(buffer, static_cast<size_t>(n));
+      if (!Receive()) return false;
     }
   }
   // Waits for the next whole frame, skipping keep-alives (type 0, tag 5).
@@ -160,6 +154,10 @@ class RawClient {
     if (left.count() <= 0) return false;
     pollfd p{m_nSocket, POLLIN, 0};
     if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+    return Receive();
+  }
+  // One read of what the socket holds into wire; false, and closed, on end or error.
+  bool Receive() {
     char buffer[65536];
     ssize_t n = recv(m_nSocket, buffer, sizeof buffer, 0);
     if (n <= 0) {
