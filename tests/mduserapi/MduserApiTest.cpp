@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -313,13 +314,19 @@ TEST_F(MduserApiTest, TwelveEngineCallbacksReachTheApplicationUnchangedAndNoOthe
   EXPECT_EQ(m_Spi.log.Lines().size(), expected.size());
 }
 
-// What a child prints with digits (thread ids, ports, process ids) taken out.
+// What a child prints with digits (thread ids, ports, process ids) taken out. The test
+// front's thread announces itself at a moment of its own, so its line is left out.
 std::string PrintedShape(const std::function<void()>& body) {
   wuxtest::ChildResult result = wuxtest::RunInChild(body);
   EXPECT_TRUE(result.exited);
   std::string shape;
-  for (char c : result.out) {
-    if (c < '0' || c > '9') shape += c;
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("name[") != std::string::npos && line.find("testfront]") != std::string::npos) continue;
+    for (char c : line) {
+      if (c < '0' || c > '9') shape += c;
+    }
+    shape += '\n';
   }
   return shape;
 }
