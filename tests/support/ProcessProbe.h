@@ -35,35 +35,34 @@ inline std::vector<std::string> ThreadIds() {
 
 inline int ThreadsInProcess() { return static_cast<int>(ThreadIds().size()); }
 
-// How many of the process's threads carry this name (a thread that ends meanwhile is not
-// counted).
-inline int CountThreadsNamed(const char* name) {
+// How many of the process's threads have a name (as /proc/self/task/<id>/comm gives it,
+// with its newline) for which matches(name) holds; a thread that ends meanwhile is not
+// counted.
+template <class Matches>
+int CountThreadsWhoseName(Matches matches) {
   int count = 0;
   for (const std::string& id : ThreadIds()) {
     std::string path = "/proc/self/task/" + id + "/comm";
     FILE* file = fopen(path.c_str(), "r");
     if (file == nullptr) continue;
     char comm[32] = {0};
-    if (fgets(comm, sizeof comm, file) != nullptr && std::string(comm) == std::string(name) + "\n") ++count;
+    if (fgets(comm, sizeof comm, file) != nullptr && matches(comm)) ++count;
     fclose(file);
   }
   return count;
+}
+
+// How many of the process's threads carry this name.
+inline int CountThreadsNamed(const char* name) {
+  const std::string line = std::string(name) + "\n";
+  return CountThreadsWhoseName([&](const char* comm) { return line == comm; });
 }
 
 // How many of the process's threads are named as the framework names its threads: "." and
 // the thread's own name, or no name at all. The test's own threads and a sanitizer's
 // background thread carry the program's name and are not counted.
 inline int CountFrameworkThreads() {
-  int count = 0;
-  for (const std::string& id : ThreadIds()) {
-    std::string path = "/proc/self/task/" + id + "/comm";
-    FILE* file = fopen(path.c_str(), "r");
-    if (file == nullptr) continue;
-    char comm[32] = {0};
-    if (fgets(comm, sizeof comm, file) != nullptr && (comm[0] == '.' || comm[0] == '\n' || comm[0] == '\0')) ++count;
-    fclose(file);
-  }
-  return count;
+  return CountThreadsWhoseName([](const char* comm) { return comm[0] == '.' || comm[0] == '\n' || comm[0] == '\0'; });
 }
 
 // The leaks the leak checker finds now; 0 in a build without it.
