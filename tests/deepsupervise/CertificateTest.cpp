@@ -39,6 +39,35 @@ std::unique_ptr<CDeepSuperviseUserApi> NewApi() {
   return std::unique_ptr<CDeepSuperviseUserApi>(CDeepSuperviseUserApi::CreateDeepSuperviseUserApi());
 }
 
+// The request that requester prepares for app, read back (its fresh public key among it).
+void PreparedRequest(CDeepSuperviseUserApi* requester, const DS_APP_INFO& app, DS_USER_CERT_REQUEST* decoded) {
+  char request[8192];
+  int len = 0;
+  ASSERT_EQ(requester->PrepareUserCertificate(&app, request, sizeof(request), &len), 0);
+  std::vector<unsigned char> stream;
+  ASSERT_TRUE(DecodeLengthPrefixedBase64(request, &stream));
+  ASSERT_TRUE(ReadRequestStream(stream.data(), stream.size(), decoded));
+}
+
+// A response for AppID "ab" under key "1" of type '1', with an MD5 digest; the caller
+// fills the cipher of cipherLen bytes and then calls SealResponse.
+DS_USER_CERT_RESPONSE ResponseFor(char encryptType, int cipherLen) {
+  DS_USER_CERT_RESPONSE response;
+  memset(&response, 0, sizeof(response));
+  strcpy(response.AppID, "ab");
+  response.EncryptType = encryptType;
+  response.KeyType = '1';
+  strcpy(response.KeyID, "1");
+  response.DigestType = '6';
+  response.CipherLen = cipherLen;
+  return response;
+}
+
+void SealResponse(DS_USER_CERT_RESPONSE* response) {
+  Md5Digest(response->Cipher, response->CipherLen, response->Digest);
+  response->DigestLen = 16;
+}
+
 // A request text made here, for the test's own key, so that the delivered key can be
 // decrypted with OpenSSL.
 std::string RequestFor(const DS_APP_INFO& app, const dstest::TestKey& key, char type) {
@@ -299,31 +328,18 @@ TEST(AppCertificate, WholeBlocksThatDecryptToNoKeyRegisterNothing) {
   // One requester: a refused response leaves it as it was.
   auto requester = NewApi();
   const DS_APP_INFO app = App("ab", "c", '1');
-  char request[8192];
-  int len = 0;
-  ASSERT_EQ(requester->PrepareUserCertificate(&app, request, sizeof(request), &len), 0);
-  std::vector<unsigned char> stream;
-  ASSERT_TRUE(DecodeLengthPrefixedBase64(request, &stream));
   DS_USER_CERT_REQUEST decoded;
-  ASSERT_TRUE(ReadRequestStream(stream.data(), stream.size(), &decoded));
+  ASSERT_NO_FATAL_FAILURE(PreparedRequest(requester.get(), app, &decoded));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DS_USER_CERT_RESPONSE response;
-    memset(&response, 0, sizeof(response));
-    strcpy(response.AppID, "ab");
-    response.EncryptType = c.type;
-    response.KeyType = '1';
-    strcpy(response.KeyID, "1");
-    response.DigestType = '6';
-    response.CipherLen = 256 * c.blocks;
+    DS_USER_CERT_RESPONSE response = ResponseFor(c.type, 256 * c.blocks);
     for (int i = 0; i < c.blocks; ++i) {
       ASSERT_EQ(RsaPublicEncryptBlock(reinterpret_cast<const unsigned char*>(c.plain.data()),
                                       static_cast<int>(c.plain.size()), decoded.PubKey, response.Cipher + 256 * i,
                                       c.type),
                 256);
     }
-    Md5Digest(response.Cipher, response.CipherLen, response.Digest);
-    response.DigestLen = 16;
+    SealResponse(&response);
 
     testing::internal::CaptureStdout();
     int result = requester->RegisterRspUserCertificate(ResponseText(response).c_str());
@@ -554,31 +570,18 @@ TEST(AppCertificate, CheckWithoutKeyOrWithABadRequest) {
 TEST(AppCertificate, EightRawBlocksRegisterAKeyBoundedByItsArea) {
   auto requester = NewApi();
   const DS_APP_INFO app = App("ab", "c", '4');
-  char request[8192];
-  int len = 0;
-  ASSERT_EQ(requester->PrepareUserCertificate(&app, request, sizeof(request), &len), 0);
-  std::vector<unsigned char> stream;
-  ASSERT_TRUE(DecodeLengthPrefixedBase64(request, &stream));
   DS_USER_CERT_REQUEST decoded;
-  ASSERT_TRUE(ReadRequestStream(stream.data(), stream.size(), &decoded));
+  ASSERT_NO_FATAL_FAILURE(PreparedRequest(requester.get(), app, &decoded));
 
   // Eight raw blocks without a single NUL fill the whole 2048-byte plain area.
-  DS_USER_CERT_RESPONSE response;
-  memset(&response, 0, sizeof(response));
-  strcpy(response.AppID, "ab");
-  response.EncryptType = '4';
-  response.KeyType = '1';
-  strcpy(response.KeyID, "1");
-  response.DigestType = '6';
-  response.CipherLen = 2048;
+  DS_USER_CERT_RESPONSE response = ResponseFor('4', 2048);
   unsigned char plain[256];
   memset(plain, 'k', sizeof(plain));
   plain[0] = 0x01;  // below the modulus
   for (int i = 0; i < 8; ++i) {
     ASSERT_EQ(RsaPublicEncryptBlock(plain, 256, decoded.PubKey, response.Cipher + 256 * i, '4'), 256);
   }
-  Md5Digest(response.Cipher, 2048, response.Digest);
-  response.DigestLen = 16;
+  SealResponse(&response);
   ASSERT_EQ(requester->RegisterRspUserCertificate(ResponseText(response).c_str()), 0);
 
   // The 2048-character text is registered (so no longer -3) but is no key, and a check
