@@ -72,12 +72,14 @@ class CountingSpi : public CZenqFtdcMduserSpi {
     std::unique_lock<std::mutex> lock(m_Mutex);
     return m_Changed.wait_for(lock, std::chrono::seconds(10), [flag] { return *flag; });
   }
-  // Spins until count records came; false after 20 s.
+  // Polls every 100 us until count records came; false after 20 s. Not a spin: a reader
+  // spinning on the counter would pull its cache line away from the engine's thread at
+  // every record and charge the engine for it.
   bool WaitDelivered(uint64_t count) {
     Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
     while (delivered.load(std::memory_order_acquire) < count) {
       if (Clock::now() > deadline) return false;
-      std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     return true;
   }

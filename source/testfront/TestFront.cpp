@@ -29,6 +29,9 @@ namespace {
 // The room of one package the front sends, as the framework's publisher keeps it.
 constexpr int kSendSize = 4032;
 constexpr int kSendReserve = 1000;
+// Packages of one answer or topic catch-up cached before a flush: a few writes carry many
+// packages, as a real front's do, and the cache stays small.
+constexpr int kPackagesPerFlush = 32;
 
 }  // namespace
 
@@ -124,8 +127,9 @@ class CTestFront::CImpl : private TFrontThread,
         static_cast<CCompressProtocol*>(session->GetFTDCProtocol()->GetLowers().front())
             ->AddCompressMethod(m_nCompressMethod, 1);
       }
-      // Each package leaves at once, so a drop never overtakes what was pushed before it.
-      session->SetTcpSendNoDelayFlag(NO_DELAY_EACH);
+      // No no-delay: the front flushes at the end of every answer, push and catch-up
+      // itself (Flush), so a drop never overtakes what was sent before it, while the
+      // packages of one answer share their writes.
       session->RegisterRspHandler(this);
       session->SetCallback(this);
       m_pReactor->RegisterIO(session);
@@ -186,13 +190,21 @@ class CTestFront::CImpl : private TFrontThread,
       }
     }
     if (script) answers = script(received);
+    int cached = 0;
     for (const TTestPackage& answer : answers) {
       if (answer.onTopic) {
+        Flush(connection);  // what the topic's followers get comes after the answers before it
+        cached = 0;
         AppendTopic(answer);
       } else if (connection->session != nullptr) {
         Send(connection, answer, received.requestId);
+        if (++cached == kPackagesPerFlush) {
+          Flush(connection);
+          cached = 0;
+        }
       }
     }
+    Flush(connection);
     for (int i = 0, n = received.CountField(kFieldIdDissemination); i < n; ++i) {
       CFTDZenqDisseminationField dissemination;
       received.Get(&dissemination, i);
@@ -227,7 +239,14 @@ class CTestFront::CImpl : private TFrontThread,
     return &found->second;
   }
 
-  // Builds and sends one package; sequenceNo 0 lets the front number it.
+  // Writes what the connection's send cache holds (what the socket takes now; the rest
+  // goes on the reactor's write events).
+  static void Flush(TConnection* connection) {
+    if (connection->session != nullptr) connection->session->GetChannelProtocol()->Flush();
+  }
+
+  // Builds one package into the connection's send cache (written by Flush); sequenceNo 0
+  // lets the front number it.
   bool Send(TConnection* connection, const TTestPackage& source, uint32_t requestId, uint32_t sequenceNo = 0) {
     CFTDCPackage package;
     package.ConstructAllocate(kSendSize, kSendReserve);
@@ -276,10 +295,16 @@ class CTestFront::CImpl : private TFrontThread,
   void SendTopic(TConnection* connection, uint16_t series) {
     TTopic& topic = m_Topics[series];
     size_t& next = connection->topicNext[series];
+    int cached = 0;
     while (next < topic.packages.size() && connection->session != nullptr) {
       Send(connection, topic.packages[next], 0, topic.first + static_cast<uint32_t>(next));
       ++next;
+      if (++cached == kPackagesPerFlush) {
+        Flush(connection);
+        cached = 0;
+      }
     }
+    Flush(connection);
   }
 
   const uint8_t m_nCompressMethod;
@@ -337,7 +362,9 @@ bool CTestFront::Push(const TTestPackage& package, int connection) {
   bool sent = false;
   m_pImpl->RunOnReactor([&] {
     CImpl::TConnection* live = m_pImpl->Live(connection);
-    if (live != nullptr) sent = m_pImpl->Send(live, package, package.requestId);
+    if (live == nullptr) return;
+    sent = m_pImpl->Send(live, package, package.requestId);
+    CImpl::Flush(live);
   });
   return sent;
 }
