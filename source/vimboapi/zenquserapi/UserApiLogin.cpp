@@ -17,6 +17,7 @@
 #include "platform/NetworkInterfaces.h"
 #include "startup/DSUserApiAdapter.h"
 #include "vimboapi/zenquserapi/PasswordConvert.h"
+#include "vimboapi/zenquserapi/RequestFields.h"
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 #include "vimboapi/zenquserapi/UserSubscriber.h"
 
@@ -39,15 +40,6 @@ void SetText(char (&member)[N], const char* text) {
   if (text != nullptr) {
     std::memcpy(member, text, strnlen(text, N - 1));
   }
-}
-
-bool AddRecord(CFTDCPackage* package, const CFieldDescribe& describe, const void* record) {
-  char* body = package->AddField(describe.m_FieldID, static_cast<uint16_t>(describe.m_nStreamSize));
-  if (body == nullptr) {
-    return false;
-  }
-  describe.StructToStream(record, body, false);
-  return true;
 }
 
 // "%02X:..." of the physical address of the interface that owns address; empty when none.

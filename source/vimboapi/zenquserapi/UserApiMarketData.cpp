@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "vimboapi/zenquserapi/MultiPackageHandler.h"
+#include "vimboapi/zenquserapi/RequestFields.h"
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 #include "vimboapi/zenquserapi/UserSubscriber.h"
 
@@ -18,16 +19,6 @@ void KeepFirstFailure(int* first, int result) {
   if (*first == 0 && result != 0) {
     *first = result;
   }
-}
-
-// Adds record as a field of describe's type; false when the package has no room left.
-bool AddRecord(CFTDCPackage* package, const CFieldDescribe& describe, const void* record) {
-  char* body = package->AddField(describe.m_FieldID, static_cast<uint16_t>(describe.m_nStreamSize));
-  if (body == nullptr) {
-    return false;
-  }
-  describe.StructToStream(record, body, false);
-  return true;
 }
 
 // Instruments go in 'C' packages of as many fields as fit (88); the caller holds m_ApiMutex

@@ -189,33 +189,4 @@ bool CFtdcUserSubscriber::IsStartPhase() {
   return m_bStartPhase;
 }
 
-void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers) {
-  const CFieldDescribe& describe = CFTDZenqDisseminationField::m_Describe;
-  int32_t sequenceNo = 0;
-  for (const auto& entry : subscribers) {
-    CFtdcUserSubscriber* subscriber = entry.second;
-    switch (subscriber->GetResumeType()) {
-      case 0:
-        sequenceNo = 0;
-        break;
-      case 1:
-        sequenceNo = subscriber->GetReceivedCount();
-        break;
-      case 2:
-        sequenceNo = -1;
-        break;
-      default:  // an undefined type repeats the entry before it
-        break;
-    }
-    CFTDZenqDisseminationField dissemination;
-    dissemination.SequenceSeries = entry.first;
-    dissemination.SequenceNo = sequenceNo;
-    // No room left: the field is left out, as the other fields of these packages are.
-    char* body = package->AddField(describe.m_FieldID, static_cast<uint16_t>(describe.m_nStreamSize));
-    if (body != nullptr) {
-      describe.StructToStream(&dissemination, body, false);
-    }
-  }
-}
-
 }  // namespace tavir_wux

@@ -15,7 +15,6 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
-#include <map>
 
 #include "event/Mutex.h"
 #include "ftdprotocol/FTDCSubscriber.h"
@@ -24,7 +23,6 @@ namespace tavir_wux {
 
 class CClockSource;
 class CFlow;
-class CFTDCPackage;
 class CFtdcUserApiImplBase;
 
 class CFtdcUserSubscriber : public CFTDCSubscriber {
@@ -88,11 +86,5 @@ class CFtdcUserSubscriber : public CFTDCSubscriber {
   bool m_bLastRecorded;    // the last CheckFlowControl recorded its request; under m_Mutex
   CClockSource* m_pClock;  // not owned
 };
-
-// Adds to package one dissemination field per subscriber, in topic order, with the
-// sequence number its resume type asks for: 0 from the start, the received count to
-// resume, -1 for new packages only; an undefined type repeats the number before it. Used
-// by logins and market-data subscriptions, which tell the front where each topic resumes.
-void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers);
 
 }  // namespace tavir_wux
