@@ -175,11 +175,22 @@ class PlainPeer {
 void BM_OrderRoundTrip(benchmark::State& state) {
   TempFlowDir dir;
   CTestFront front;
-  front.Answer(0x5020, {OrderAnswer()});
+  // When the front's script ran: splits the round trip into the outbound leg (request
+  // call until the front has the request) and the inbound one (front's answer until the
+  // callback).
+  std::atomic<int64_t> scriptAt{0};
+  const std::vector<TTestPackage> answer{OrderAnswer()};
+  front.AnswerWith(0x5020, [&scriptAt, &answer](const TReceivedPackage&) {
+    scriptAt.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
+    return answer;
+  });
   OrderSpi spi;
   CFtdcUserApiImpl* engine = Connect(state, front, spi, dir.path);
   if (engine == nullptr) return;
   PlainPeer plain;
+  std::vector<double> outboundUs;
+  std::vector<double> inboundUs;
+  std::vector<double> callUs;  // the request call itself, on the application's thread
   CFTDZenqInputOrderField order;
   strcpy(order.InstrumentID, "IF2401");
   std::vector<double> engineUs;
@@ -187,21 +198,30 @@ void BM_OrderRoundTrip(benchmark::State& state) {
   uint64_t sent = 0;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
-    if (engine->ReqOrderInsert(&order, static_cast<int>(++sent)) != 0 || !spi.WaitAnswers(sent)) {
+    const int result = engine->ReqOrderInsert(&order, static_cast<int>(++sent));
+    Clock::time_point returned = Clock::now();
+    if (result != 0 || !spi.WaitAnswers(sent)) {
       state.SkipWithError("an order went unanswered");
       break;
     }
     Clock::time_point middle = Clock::now();
+    callUs.push_back(std::chrono::duration<double, std::micro>(returned - start).count());
     if (!plain.RoundTrip()) {
       state.SkipWithError("the plain round trip failed");
       break;
     }
     Clock::time_point end = Clock::now();
     engineUs.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
+    const Clock::time_point script{Clock::duration(scriptAt.load(std::memory_order_acquire))};
+    outboundUs.push_back(std::chrono::duration<double, std::micro>(script - start).count());
+    inboundUs.push_back(std::chrono::duration<double, std::micro>(middle - script).count());
     plainUs.push_back(std::chrono::duration<double, std::micro>(end - middle).count());
   }
   Percentiles(state, engineUs, "engine");
   Percentiles(state, plainUs, "plain");
+  Percentiles(state, outboundUs, "outbound");
+  Percentiles(state, inboundUs, "inbound");
+  Percentiles(state, callUs, "call");
   if (!engineUs.empty()) {
     state.counters["median_ratio"] = state.counters["engine_median_us"] / state.counters["plain_median_us"];
   }
