@@ -130,6 +130,23 @@ TEST_F(NameServerPhase, SplitAnswerIsTakenOnceWhole) {
   EXPECT_EQ(engine_->GetNsSymbol(), "split");
 }
 
+// The largest response that fits the receive buffer (4096 bytes in all) is taken whole;
+// one byte more is malformed (the framing cases below).
+TEST_F(NameServerPhase, ResponseFillingTheReceiveBufferIsTaken) {
+  Make();
+  const std::string symbol = "full";
+  std::string fronts = front_.Location();
+  fronts += std::string(4096 - 12 - (symbol.size() + 1) - (fronts.size() + 1), '\n');
+  std::string response = CTestNameServer::Response(fronts, symbol);
+  ASSERT_EQ(response.size(), 4096u);
+  ns_.SetResponse(response);
+  engine_->RegisterNameServer(ns_.Location().c_str(), "c");
+  engine_->Init();
+  ASSERT_TRUE(WaitConnected());
+  EXPECT_EQ(engine_->GetNsSymbol(), symbol);
+  EXPECT_EQ(engine_->GetConnecterManager()->GetConnecterCount(), 1);
+}
+
 // Every faulty name server ends its exchange; the engine goes on to its registered fronts
 // at once, exactly once, and keeps no symbol.
 TEST_F(NameServerPhase, FaultyServersFallBackToTheFrontsOnce) {
