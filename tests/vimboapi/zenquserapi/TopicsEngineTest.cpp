@@ -49,7 +49,7 @@ std::string Bytes(const std::string& hex) {
 }
 
 // Records connections, login answers and heartbeat warnings, in order.
-class LoginSpi : public CZenqFtdcUserSpi {
+class LoginSpi final : public CZenqFtdcUserSpi {
  public:
   void OnFrontConnected() override { Record("connected"); }
   void OnRspUserLogin(CFTDZenqRspUserLoginField* login, CFTDZenqRspInfoField* info, int, bool) override {
