@@ -49,7 +49,12 @@
 #include "support/SharedLibraries.h"
 #include "xmpprotocol/XMPProtocol.h"
 
+#include "MarketDataSamples.h"
+
 using namespace tavir_wux;
+using benchsupport::CMarketDataSubscriber;
+using benchsupport::EnsureDescriptions;
+using benchsupport::SampleMarketData;
 
 namespace {
 
@@ -59,11 +64,6 @@ const int kRequestWire = 367;
 const int kAnswerWire = 1024;
 // XMP (4), compression (2), FTDC header (32), field header (4).
 const int kFrameOverhead = 4 + 2 + 32 + 4;
-
-void EnsureDescriptions() {
-  // The libraries build the descriptions at load; a plain program does it here once.
-  if (CFTDZenqDepthMarketDataField::m_Describe.m_nMemberCount == 0) RegisterFtdFields();
-}
 
 std::string Be16(unsigned v) { return std::string{static_cast<char>(v >> 8), static_cast<char>(v)}; }
 
@@ -306,24 +306,6 @@ BENCHMARK(BM_FloorRoundTripStepped)->UseRealTime();
 
 // ---- Depth market data.
 
-CFTDZenqDepthMarketDataField SampleMarketData() {
-  CFTDZenqDepthMarketDataField md;
-  strcpy(md.TradingDay, "20250611");
-  strcpy(md.InstrumentID, "rb2510");
-  strcpy(md.ExchangeID, "SHFE");
-  strcpy(md.UpdateTime, "10:15:03");
-  md.LastPrice = 3456.0;
-  md.BidPrice1 = 3455.0;
-  md.AskPrice1 = 3457.0;
-  md.BidVolume1 = 12;
-  md.AskVolume1 = 30;
-  md.Volume = 123456;
-  md.OpenInterest = 654321.0;
-  md.UpperLimitPrice = 3800.0;
-  md.LowerLimitPrice = 3100.0;
-  return md;
-}
-
 // The FTDC body of one depth market data package (series 3, numbered number).
 std::string MarketDataBody(uint32_t number) {
   CFTDCPackage package;
@@ -382,22 +364,6 @@ struct SocketPair {
     setsockopt(peer, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
     fcntl(peer, F_SETFL, fcntl(peer, F_GETFL) | O_NONBLOCK);
   }
-};
-
-class CMarketDataSubscriber : public CFTDCSubscriber {
- public:
-  void SetCommPhaseNo(uint16_t) override {}
-  uint16_t GetSequenceSeries() override { return 3; }
-  int GetReceivedCount() override { return count; }
-  int HandleMessage(CFTDCPackage* package) override {
-    CFTDZenqDepthMarketDataField md;
-    if (package->GetSingleField(&CFTDZenqDepthMarketDataField::m_Describe, &md) > 0) ++decoded;
-    benchmark::DoNotOptimize(md);
-    ++count;
-    return 0;
-  }
-  int count = 0;
-  int64_t decoded = 0;
 };
 
 const int kMarketDataBatch = 256;

@@ -27,7 +27,12 @@
 #include "support/PairChannel.h"
 #include "xmpprotocol/XMPProtocol.h"
 
+#include "MarketDataSamples.h"
+
 using namespace tavir_wux;
+using benchsupport::CMarketDataSubscriber;
+using benchsupport::EnsureDescriptions;
+using benchsupport::SampleMarketData;
 
 namespace {
 
@@ -36,11 +41,6 @@ const uint32_t kTidRtnDepthMarketData = 0x5071;
 const uint16_t kFieldInputOrder = 0x3007;
 const uint16_t kFieldDepthMarketData = 0x3051;
 
-
-void EnsureDescriptions() {
-  // The libraries build the descriptions at load; a plain program does it here once.
-  if (CFTDZenqInputOrderField::m_Describe.m_nMemberCount == 0) RegisterFtdFields();
-}
 
 // The full stack over one end of a socket pair; the other end is the peer.
 struct Stack {
@@ -106,24 +106,6 @@ CFTDZenqInputOrderField SampleOrder() {
   return order;
 }
 
-CFTDZenqDepthMarketDataField SampleMarketData() {
-  CFTDZenqDepthMarketDataField md;
-  strcpy(md.TradingDay, "20250611");
-  strcpy(md.InstrumentID, "rb2510");
-  strcpy(md.ExchangeID, "SHFE");
-  strcpy(md.UpdateTime, "10:15:03");
-  md.LastPrice = 3456.0;
-  md.BidPrice1 = 3455.0;
-  md.AskPrice1 = 3457.0;
-  md.BidVolume1 = 12;
-  md.AskVolume1 = 30;
-  md.Volume = 123456;
-  md.OpenInterest = 654321.0;
-  md.UpperLimitPrice = 3800.0;
-  md.LowerLimitPrice = 3100.0;
-  return md;
-}
-
 // The FTDC package of one record: header, then the record as its field.
 template <class T>
 void PrepareRecord(CFTDCPackage* package, uint32_t tid, uint16_t fieldId, const T& record, uint16_t series,
@@ -175,22 +157,6 @@ class COrderResponses : public CProtocolCallback {
     benchmark::DoNotOptimize(order);
     return 0;
   }
-  int64_t decoded = 0;
-};
-
-class CMarketDataSubscriber : public CFTDCSubscriber {
- public:
-  void SetCommPhaseNo(uint16_t) override {}
-  uint16_t GetSequenceSeries() override { return 3; }
-  int GetReceivedCount() override { return count; }
-  int HandleMessage(CFTDCPackage* package) override {
-    CFTDZenqDepthMarketDataField md;
-    if (package->GetSingleField(&CFTDZenqDepthMarketDataField::m_Describe, &md) > 0) ++decoded;
-    benchmark::DoNotOptimize(md);
-    ++count;
-    return 0;
-  }
-  int count = 0;
   int64_t decoded = 0;
 };
 
