@@ -2,11 +2,10 @@
 // The records with their descriptions come before the public header (see FtdData.h).
 #include "ftdfield/FtdData.h"
 #include "mduserapi/ZenqFtdcMduserApi.h"
+#include "vimboapi/zenquserapi/SystemVersion.h"
 
 namespace {
 
-// The library's version: a constant text, without build date or time.
-const char kMduserVersion[] = "Win Vimbo_Allsegment_V1.12.r1";
 constexpr int kMajorVersion = 1;
 constexpr int kMinorVersion = 12;
 
@@ -24,5 +23,5 @@ CZenqFtdcMduserApi::~CZenqFtdcMduserApi() {}
 const char* CZenqFtdcMduserApi::GetVersion(int& nMajorVersion, int& nMinorVersion) {
   nMajorVersion = kMajorVersion;
   nMinorVersion = kMinorVersion;
-  return kMduserVersion;
+  return tavir_wux::kSystemVersion;  // constant, without build date or time
 }

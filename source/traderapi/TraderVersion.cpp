@@ -3,10 +3,9 @@
 #include <cstdio>
 
 #include "datastruct/DateUtil.h"
+#include "vimboapi/zenquserapi/SystemVersion.h"
 
 namespace tavir_wux {
-
-const char kSystemVersion[] = "Win Vimbo_Allsegment_V1.12.r1";
 
 int FormatTraderVersion(char* buffer, size_t size, const char* buildDate, const char* buildTime) {
   char month[16] = {0};

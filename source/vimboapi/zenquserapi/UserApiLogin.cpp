@@ -18,6 +18,7 @@
 #include "startup/DSUserApiAdapter.h"
 #include "vimboapi/zenquserapi/PasswordConvert.h"
 #include "vimboapi/zenquserapi/RequestFields.h"
+#include "vimboapi/zenquserapi/SystemVersion.h"
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 #include "vimboapi/zenquserapi/UserSubscriber.h"
 
@@ -28,7 +29,6 @@ namespace {
 const uint32_t kTidUserLogin = 0x5001;
 const uint32_t kTidQueryUserLogin = 0x503f;
 const uint32_t kTidProxyUserLogin = 0x550c;
-const char kInterfaceVersion[] = "Win Vimbo_Allsegment_V1.12.r1";
 const char kPasswordMark[] = "<!C>";
 const int kPasswordType = 1;
 
@@ -126,7 +126,7 @@ int PrepareUserLogin(const TLoginContext& context, CFTDZenqReqUserLoginField* lo
     SetText(login->TradingDay, tradingDay);
     login->DataCenterID = dataCenter;
   }
-  SetText(login->InterfaceProductInfo, kInterfaceVersion);
+  SetText(login->InterfaceProductInfo, kSystemVersion);
   char protocol[41];
   std::snprintf(protocol, sizeof(protocol), "FTDC %d", context.package->GetFTDCHeader()->Version);
   SetText(login->ProtocolInfo, protocol);
