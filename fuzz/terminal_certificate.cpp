@@ -84,7 +84,10 @@ void Frames(const uint8_t* data, size_t size) {
   Bytes payload;
   if (DecodeLengthPrefixedBase64(text.bytes, &payload)) {
     std::string encoded;
-    Check(EncodeLengthPrefixedBase64(payload.data(), static_cast<int>(payload.size()), &encoded));
+    // An empty vector may hold no storage at all; the encoder refuses a null payload.
+    static const unsigned char kNothing = 0;
+    const unsigned char* bytes = payload.empty() ? &kNothing : payload.data();
+    Check(EncodeLengthPrefixedBase64(bytes, static_cast<int>(payload.size()), &encoded));
     Bytes again;
     Check(DecodeLengthPrefixedBase64(encoded.c_str(), &again) && again == payload);
   }
