@@ -91,6 +91,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   setvbuf(stdout, nullptr, _IOLBF, 0);
+  // A real front expects the application to be certified (ReqDSUserCertification) before the
+  // first login; the local test front has no certification service.
+  printf("not certified: the terminal-information failure lines at login are expected here\n");
   DemoSpi spi;
   CZenqFtdcTraderApi* api = CZenqFtdcTraderApi::CreateFtdcTraderApi(argv[3]);
   api->RegisterSpi(&spi);

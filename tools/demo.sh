@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The trading and market-data demos: installs what is missing (Debian 12), builds the
-# libraries, the test front and the demos, starts the test front on loopback and runs
+# The trading and market-data demos: installs what is missing (Debian 12), builds the three
+# libraries (so that `cmake --install build` works afterwards), the test front and the demos, starts the test front on loopback and runs
 # examples/trader_demo against it (trading and query connection on the same front), then
 # examples/md_demo (market data of the front's market topic). Ends with the demos' status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "$(dirname "$0")/install-deps.sh"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target trader_demo md_demo zenq_testfront
+cmake --build build -j "$(nproc)" --target ZENQtraderapiVQ ZENQmduserapiVQ morixmduserapiVQ \
+  trader_demo md_demo zenq_testfront
 
 work=$(mktemp -d)
 front_pid=""

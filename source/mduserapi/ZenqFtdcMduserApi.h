@@ -44,7 +44,8 @@ class CZenqFtdcMduserSpi {
 class WUX_EXPORT CZenqFtdcMduserApi {
  public:
   // Creates the market-data API object, which keeps its files (resume record, topic
-  // sequence files) under the flow path pszFlowPath.
+  // sequence files) under the flow path pszFlowPath (null or empty: the current directory).
+  // A flow path that cannot be created stops the process, by design.
   static CZenqFtdcMduserApi* CreateFtdcMduserApi(const char* pszFlowPath);
   // "Win Vimbo_Allsegment_V1.12.r1", the same text on every call; major 1, minor 12.
   static const char* GetVersion(int& nMajorVersion, int& nMinorVersion);
@@ -59,14 +60,22 @@ class WUX_EXPORT CZenqFtdcMduserApi {
   // Snapshots arrive by multicast as well once enabled and given an address
   // ("multi://interface@group:port"); an address given before enabling has no effect.
   virtual void EnableMultiChannel(int bEnable) = 0;  // 3
+  // An empty or malformed address, or a multicast socket that cannot be set up, stops the
+  // process, by design.
   virtual void RegisterMultiChannelFront(const char* pszFrontAddress) = 0;  // 4
   virtual const char* GetTradingDay() = 0;  // 5
+  // By design, an empty or malformed location ("tcp://127.0.0.1:17001") stops the process
+  // here, and an unknown channel or a missing port when the library connects to it.
   virtual void RegisterFront(const char* pszFrontAddress) = 0;  // 6
   virtual void RegisterNameServer(const char* pszNsAddress, const char* pszUserInfo) = 0;  // 7
   // Register before Init; the object never deletes it.
   virtual void RegisterSpi(CZenqFtdcMduserSpi* pSpi) = 0;  // 8
+  // A topic sequence file that cannot be opened in the flow directory stops the process,
+  // by design.
   virtual void SubscribeTopic(unsigned int nTopicID, TResumeType nResumeType) = 0;  // 9
-  // ppInstrumentID holds at least nCount entries; null entries are allowed.
+  // ppInstrumentID holds at least nCount entries; null entries are allowed. These three
+  // return 0 once every package is queued, -1 (not 0) without a session (before the first
+  // connection and between connections), otherwise the first failure (-1, -2 or -3).
   virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 10
   virtual int UnSubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 11
   virtual int GetMarketTopic(const char* pszExchangeID) = 0;  // 12

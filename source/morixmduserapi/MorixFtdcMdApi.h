@@ -40,8 +40,9 @@ class CMorixFtdcMdSpi {
 
 class WUX_EXPORT CMorixFtdcMdApi {
  public:
-  // Creates the object, which keeps its files under the flow path pszFlowPath. The two
-  // flags have no effect.
+  // Creates the object, which keeps its files under the flow path pszFlowPath (null or
+  // empty: the current directory). The two flags have no effect. A flow path that cannot
+  // be created stops the process, by design.
   static CMorixFtdcMdApi* CreateFtdcMdApi(const char* pszFlowPath, bool bIsUsingUdp, bool bIsMulticast);
 
   CMorixFtdcMdApi();
@@ -52,12 +53,16 @@ class WUX_EXPORT CMorixFtdcMdApi {
   virtual void Init() = 0;  // 1
   virtual int Join() = 0;  // 2
   virtual const char* GetTradingDay() = 0;  // 3
+  // By design, an empty or malformed location ("tcp://127.0.0.1:17001") stops the process
+  // here, and an unknown channel or a missing port when the library connects to it.
   virtual void RegisterFront(const char* pszFrontAddress) = 0;  // 4
   virtual void RegisterNameServer(const char* pszNsAddress, const char* pszUserInfo) = 0;  // 5
   virtual void ReservedCallA() = 0;  // 6: no effect
   // Register before Init; the object never deletes it.
   virtual void RegisterSpi(CMorixFtdcMdSpi* pSpi) = 0;  // 7
-  // ppInstrumentID holds at least nCount entries; null entries are allowed.
+  // ppInstrumentID holds at least nCount entries; null entries are allowed. Both return
+  // 0 once every package is queued, -1 (not 0) without a session (before the first
+  // connection and between connections), otherwise the first failure (-1, -2 or -3).
   virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 8
   virtual int UnSubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 9
   virtual int ReservedCallB() = 0;  // 10: no effect, 0

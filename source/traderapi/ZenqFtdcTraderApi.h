@@ -165,7 +165,9 @@ class CZenqFtdcTraderSpi {
 class WUX_EXPORT CZenqFtdcTraderApi {
  public:
   // Creates the trader API object with its two connections, which keep their files
-  // (resume records, topic sequence files) under the flow path pszFlowPath.
+  // (resume records, topic sequence files) under the flow path pszFlowPath (null or
+  // empty: the current directory). A flow path that cannot be created stops the
+  // process, by design.
   static CZenqFtdcTraderApi* CreateFtdcTraderApi(const char* pszFlowPath);
   // The version text with the library's build date and time; major 1, minor 12.
   static const char* GetVersion(int& nMajorVersion, int& nMinorVersion);
@@ -178,16 +180,25 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   virtual void Init() = 0;  // 1
   virtual int Join() = 0;  // 2
   virtual const char* GetTradingDay() = 0;  // 3
+  // By design, an empty or malformed location ("tcp://127.0.0.1:17001") stops the process
+  // here, and an unknown channel or a missing port when the library connects to it; the
+  // same holds for RegisterQryFront and RegisterNameServer.
   virtual void RegisterFront(const char* pszFrontAddress) = 0;  // 4
+  // The query connection's front: without it the query operations (ReqQry* and ReqQuery*
+  // but ReqQueryMaxOrderVolume, which goes on the trading connection) return -1.
   virtual void RegisterQryFront(const char* pszFrontAddress) = 0;  // 5
   virtual void RegisterNameServer(const char* pszNsAddress, const char* pszUserInfo) = 0;  // 6
   virtual void RegisterSpi(CZenqFtdcTraderSpi* pSpi) = 0;  // 7
   virtual int RegisterCertificateFile(const char* pszCertFileName, const char* pszKeyFileName, const char* pszCaFileName, const char* pszKeyFilePassword) = 0;  // 8
+  // A topic sequence file that cannot be opened in the flow directory stops the process,
+  // by design (the same for the other three subscriptions).
   virtual void SubscribePrivateTopic(TResumeType nResumeType) = 0;  // 9
   virtual void SubscribePublicTopic(TResumeType nResumeType) = 0;  // 10
   virtual void SubscribeUserTopic(TResumeType nResumeType) = 0;  // 11
   virtual void SubscribeForQuote(TResumeType nResumeType) = 0;  // 12
   virtual void SetHeartbeatTimeout(unsigned int timeout) = 0;  // 13
+  // The two logs are written as NAME_trade (trading connection) and NAME_qry (query
+  // connection); ReqUserLogin is not written to the request log.
   virtual int OpenRequestLog(const char* pszReqLogFileName) = 0;  // 14
   virtual int OpenResponseLog(const char* pszRspLogFileName) = 0;  // 15
   virtual int RegisterDSProxyUserCert(CFTDZenqDSProxyCheckUserInfoField* pDSProxyCheckUserInfo, CFTDZenqDSProxyUserCertInField* pDSProxyUserCertIn, CFTDZenqDSProxyUserCertOutField* pDSProxyUserCertOut) = 0;  // 16

@@ -131,6 +131,28 @@ def banner(purpose, comment='//'):
            ['%s %s' % (comment, l) if l else comment for l in purpose]
 
 
+# What a user of an operation needs to know beyond its declaration, written above it.
+API_NOTES = {
+    'RegisterFront': [
+        'By design, an empty or malformed location ("tcp://127.0.0.1:17001") stops the process',
+        'here, and an unknown channel or a missing port when the library connects to it; the',
+        'same holds for RegisterQryFront and RegisterNameServer.',
+    ],
+    'RegisterQryFront': [
+        'The query connection\'s front: without it the query operations (ReqQry* and ReqQuery*',
+        'but ReqQueryMaxOrderVolume, which goes on the trading connection) return -1.',
+    ],
+    'SubscribePrivateTopic': [
+        'A topic sequence file that cannot be opened in the flow directory stops the process,',
+        'by design (the same for the other three subscriptions).',
+    ],
+    'OpenRequestLog': [
+        'The two logs are written as NAME_trade (trading connection) and NAME_qry (query',
+        'connection); ReqUserLogin is not written to the request log.',
+    ],
+}
+
+
 def public_header(engine, api, spi):
     out = banner([
         'Public. The trader library\'s interface. An application creates the trader API object',
@@ -156,7 +178,9 @@ def public_header(engine, api, spi):
     out += ['', ' protected:', '  ~CZenqFtdcTraderSpi() = default;', '};', '',
             'class WUX_EXPORT CZenqFtdcTraderApi {', ' public:',
             '  // Creates the trader API object with its two connections, which keep their files',
-            '  // (resume records, topic sequence files) under the flow path pszFlowPath.',
+            '  // (resume records, topic sequence files) under the flow path pszFlowPath (null or',
+            '  // empty: the current directory). A flow path that cannot be created stops the',
+            '  // process, by design.',
             '  static CZenqFtdcTraderApi* CreateFtdcTraderApi(const char* pszFlowPath);',
             '  // The version text with the library\'s build date and time; major 1, minor 12.',
             '  static const char* GetVersion(int& nMajorVersion, int& nMinorVersion);', '',
@@ -164,6 +188,7 @@ def public_header(engine, api, spi):
             '  CZenqFtdcTraderApi(const CZenqFtdcTraderApi& other);',
             '  CZenqFtdcTraderApi& operator=(const CZenqFtdcTraderApi& other);', '']
     for row in api:
+        out += ['  // ' + l for l in API_NOTES.get(row.name, [])]
         out.append('  virtual %s = 0;  // %d' % (row.decl, row.slot))
     out += ['', ' protected:', '  ~CZenqFtdcTraderApi();', '};', '']
     return '\n'.join(out)
