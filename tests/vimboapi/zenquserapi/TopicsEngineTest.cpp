@@ -4,12 +4,16 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "datastruct/DateUtil.h"
@@ -20,6 +24,7 @@
 #include "vimboapi/zenquserapi/EngineTestSupport.h"
 #include "vimboapi/zenquserapi/PasswordConvert.h"
 #include "vimboapi/zenquserapi/TopicsFiles.h"
+#include "vimboapi/zenquserapi/UserSubscriber.h"
 
 namespace {
 
@@ -51,7 +56,12 @@ std::string Bytes(const std::string& hex) {
 // Records connections, login answers and heartbeat warnings, in order.
 class LoginSpi final : public CZenqFtdcUserSpi {
  public:
-  void OnFrontConnected() override { Record("connected"); }
+  // The hook runs inside the callback on the reactor thread, before it is recorded; set
+  // before Init.
+  void OnFrontConnected() override {
+    if (onConnected) onConnected();
+    Record("connected");
+  }
   void OnRspUserLogin(CFTDZenqRspUserLoginField* login, CFTDZenqRspInfoField* info, int, bool) override {
     std::string text = "login";
     text += login != nullptr ? " day=" + std::string(login->TradingDay) : " no-record";
@@ -67,6 +77,8 @@ class LoginSpi final : public CZenqFtdcUserSpi {
 
   bool WaitForEvents(size_t count, int timeoutMs = 5000) { return m_Log.WaitFor("", count, timeoutMs); }
   std::vector<std::string> Events() { return m_Log.Lines(); }
+
+  std::function<void()> onConnected;
 
  private:
   void Record(const std::string& event) { m_Log.Add(event); }
@@ -102,7 +114,8 @@ class TopicsEngine : public ::testing::Test {
     // A short password over the tail of an older, longer one.
     std::strcpy(login.Password, "older-and-longer-password");
     std::strcpy(login.Password, "pw12");
-    std::strcpy(login.MacAddress, "AA:BB:CC:DD:EE:FF");
+    // Longer than the engine's own text, so that what it leaves behind would show.
+    std::strcpy(login.MacAddress, "AA:BB:CC:DD:EE:FF:99");
     std::strcpy(login.IPAddress, "10.9.8.7");
     login.DataCenterID = 42;
     return login;
@@ -120,6 +133,8 @@ class TopicsEngine : public ::testing::Test {
   wuxtest::TempDir dir_;
   CTestFront front_;
   std::unique_ptr<LoginSpi> spi_;
+  // For the tests that set it as the flow-control clock; outlives the engine.
+  CManualClockSource clock_{1700000000u};
   CFtdcUserApiImplBase* engine_ = nullptr;
 };
 
@@ -161,6 +176,8 @@ TEST_F(TopicsEngine, LoginPackageBytes) {
   EXPECT_STREQ(sent.InterfaceProductInfo, "Win Vimbo_Allsegment_V1.12.r1");
   EXPECT_STREQ(sent.ProtocolInfo, "FTDC 10");
   EXPECT_STREQ(sent.IPAddress, "");
+  // The physical address of the interface that owns the local address: loopback's.
+  EXPECT_STREQ(sent.MacAddress, "00:00:00:00:00:00");
   std::string converted, error;
   ASSERT_TRUE(ConvertPassword("u1", "pw12", 1, converted, error));
   EXPECT_EQ(std::string(sent.Password), converted + "<!C>");
@@ -348,6 +365,42 @@ TEST_F(TopicsEngine, InstrumentSubscriptionsInPackagesOf88) {
   for (const TReceivedPackage& package : r) EXPECT_EQ(package.requestId, 0u);
 }
 
+// Of the three packages of 89 instruments, the first fills the dialog flow, the second is
+// refused by the full flow (-1) and the third by the per-second limit (-3): the call
+// answers with the first failure.
+TEST_F(TopicsEngine, InstrumentSubscriptionReturnsItsFirstFailure) {
+  const int kFlowNodes = 10000;  // the dialog flow's limit of unsent packages
+  std::vector<std::string> ids;
+  std::vector<char*> pointers;
+  for (int i = 0; i < 89; ++i) ids.push_back("i" + std::to_string(i));
+  for (std::string& id : ids) pointers.push_back(&id[0]);
+  engine_->SetFlowControlClock(&clock_);
+  int fillRefused = 0;
+  int result = 0;
+  // Inside the callback the reactor thread sends nothing, so the dialog flow keeps all
+  // that is queued.
+  spi_->onConnected = [&] {
+    for (int i = 0; i < kFlowNodes - 2; ++i) {
+      fillRefused += RequestPath::Send(engine_, Flow::Dialog, 0x3001, i) != 0;
+    }
+    CFTDZenqApiReqLimitField limits{};
+    limits.TradeMaxPerSec = 2;
+    limits.TradeUnlimitSec = -1;  // the next request ends the start period, uncounted
+    engine_->SetApiReqLimit(&limits);
+    fillRefused += RequestPath::Send(engine_, Flow::Dialog, 0x3001, kFlowNodes) != 0;
+    result = engine_->SubMarketData(pointers.data(), 89);
+  };
+  testing::internal::CaptureStdout();
+  engine_->Init();
+  bool connected = spi_->WaitForEvents(1, 30000);
+  std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(connected);
+  EXPECT_EQ(0, fillRefused);
+  EXPECT_EQ(-1, result);
+  // The third package met the per-second limit.
+  EXPECT_NE(out.find("normal phase per-sec reject \n"), std::string::npos) << out;
+}
+
 }  // namespace
 
 namespace {
@@ -365,7 +418,7 @@ TEST_F(TopicsEngine, CertificationModeThreeKeepsTheApplicationsAddresses) {
   ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
   CFTDZenqReqUserLoginField sent;
   ASSERT_TRUE(p.Get(&sent));
-  EXPECT_STREQ(sent.MacAddress, "AA:BB:CC:DD:EE:FF");
+  EXPECT_STREQ(sent.MacAddress, "AA:BB:CC:DD:EE:FF:99");
   EXPECT_STREQ(sent.IPAddress, "10.9.8.7");
 }
 
@@ -416,6 +469,115 @@ TEST_F(TopicsEngine, NumberedTopicsSharingASubscriberKeepItsFirstFlow) {
   std::snprintf(line, sizeof(line), "%5d,%10d\n", DateToDays("20261214"), 1);
   EXPECT_EQ(ReadAll(dir_.File("Private.con")), line);
   EXPECT_EQ(ReadAll(dir_.File("00000002.con")), "    0,         0\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Numbered topics subscribed on the application's thread while the front drops every
+// connection as soon as it comes, so that the reactor thread registers the subscribers
+// with one new session after another meanwhile. The login after the drops stop carries
+// every topic.
+TEST_F(TopicsEngine, SubscriptionsWhileTheConnectionComesAndGoesReachTheNextLogin) {
+  const int kTopics = 60;
+  const int kPerConnection = 4;
+  const unsigned kFirstTopic = 100;
+  engine_->SetReconnectDelay(1);
+  Connect();
+  std::atomic<bool> stop{false};
+  std::atomic<int> lastDropped{0};
+  std::thread dropper([&] {
+    for (int next = front_.ConnectionCount(); !stop.load();) {
+      if (front_.WaitForConnections(next, 50)) {
+        front_.Disconnect(next);
+        lastDropped.store(next++);
+      }
+    }
+  });
+  bool reconnected = true;
+  for (int i = 0; i < kTopics && reconnected; ++i) {
+    engine_->SubscribeTopic(kFirstTopic + i, 2);
+    // Four subscriptions per connection: each new session registers what is there by then.
+    if (i % kPerConnection == kPerConnection - 1) {
+      reconnected = front_.WaitForConnections(front_.ConnectionCount() + 1, 30000);
+    }
+  }
+  stop.store(true);
+  dropper.join();
+  ASSERT_TRUE(reconnected);
+
+  // Settled: the engine's session is the front's latest connection, never dropped.
+  bool settled = false;
+  for (int i = 0; i < 3000 && !settled; ++i) {
+    int connections = front_.ConnectionCount();
+    std::vector<std::string> events = spi_->Events();
+    settled = connections > lastDropped.load() && front_.LiveCount() == 1 &&
+              std::count(events.begin(), events.end(), "connected") == connections;
+    if (!settled) poll(nullptr, 0, 10);
+  }
+  ASSERT_TRUE(settled) << front_.ConnectionCount() << " " << lastDropped.load();
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+  TReceivedPackage p;
+  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p, 30000));
+  std::vector<std::pair<int, int>> entries;
+  CFTDZenqDisseminationField entry;
+  for (int i = 0; p.Get(&entry, i); ++i) entries.push_back({entry.SequenceSeries, entry.SequenceNo});
+  std::vector<std::pair<int, int>> expected = {{1, 0}, {4, 0}};
+  for (int i = 0; i < kTopics; ++i) expected.push_back({static_cast<int>(kFirstTopic) + i, -1});
+  EXPECT_EQ(entries, expected);
+}
+
+// Logins read the private topic's count on the application's thread while the reactor
+// thread counts the front's returns into the topic's flow: each login carries a count
+// between those read just before and just after it.
+TEST_F(TopicsEngine, LoginsWhileReturnsArriveCarryTheTopicsCountOfTheirTime) {
+  const int kReturns = 300;
+  engine_->SubscribePrivateTopic(1);  // resume: a login asks from the topic's count
+  front_.CreateTopic(2);
+  Connect();
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  // This login makes the connection follow the topic.
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 0));
+  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, nullptr, 30000));
+  CFtdcUserSubscriber* topic = engine_->GetSubscriber(2);
+  ASSERT_NE(topic, nullptr);
+
+  std::thread pusher([&] {
+    CFTDZenqDisseminationField any;
+    for (int i = 0; i < kReturns; ++i) front_.PushTopic(TTestPackage(0x6001, 2).Add(any));
+  });
+  struct Bounds {
+    int before;
+    int after;
+  };
+  std::vector<Bounds> bounds;
+  int refused = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  do {
+    int before = topic->GetReceivedCount();
+    refused += engine_->ReqUserLogin(&login, static_cast<int>(bounds.size()) + 1) != 0;
+    bounds.push_back({before, topic->GetReceivedCount()});
+  } while (topic->GetReceivedCount() < kReturns && bounds.size() < 3000 &&
+           std::chrono::steady_clock::now() < deadline);
+  pusher.join();
+  EXPECT_EQ(0, refused);
+
+  ASSERT_TRUE(front_.WaitForRequests(bounds.size() + 1, 30000));
+  int checked = 0;
+  for (const TReceivedPackage& sent : front_.Requests()) {
+    if (sent.tid != kTidUserLogin || sent.requestId == 0) continue;
+    ASSERT_LE(sent.requestId, bounds.size());
+    const Bounds& b = bounds[sent.requestId - 1];
+    CFTDZenqDisseminationField entry;
+    ASSERT_TRUE(sent.Get(&entry, 1));
+    ASSERT_EQ(entry.SequenceSeries, 2);
+    EXPECT_GE(entry.SequenceNo, b.before) << "login " << sent.requestId;
+    EXPECT_LE(entry.SequenceNo, b.after) << "login " << sent.requestId;
+    ++checked;
+  }
+  EXPECT_EQ(checked, static_cast<int>(bounds.size()));
 }
 
 }  // namespace
