@@ -78,12 +78,15 @@ CTestExchange::CTestExchange(CTestFront* front, uint16_t marketTopic) : m_pFront
 
 CTestExchange::~CTestExchange() {
   m_pFront->ClearScript();
+  m_pFront->FilterTopic(m_nMarketTopic, nullptr);
   for (auto& entry : m_Markets) delete entry.second;
 }
 
 void CTestExchange::Install() {
   m_pFront->CreateTopic(kExchangePrivateTopic);
-  m_pFront->CreateTopic(m_nMarketTopic);
+  m_pFront->CreateTopic(m_nMarketTopic, 1, TTopicStart::kAtEnd);
+  m_pFront->FilterTopic(m_nMarketTopic,
+                        [this](int connection, const TTestField& field) { return Subscribed(connection, field); });
 
   // The trading login, and the query connection's login, which gets no limits.
   auto login = [](const TReceivedPackage& request, uint32_t answerTid) {
@@ -173,22 +176,23 @@ void CTestExchange::Install() {
       CFTDZenqSpecificInstrumentField instrument;
       request.Get(&instrument, i);
       answers.push_back(TTestPackage(kTidRspSubMarketData, 1).Add(instrument).Add(Success()));
-      Subscribe(instrument.InstrumentID, &snapshots);
+      snapshots.push_back(Subscribe(request.connection, instrument.InstrumentID));
     }
     answers.insert(answers.end(), snapshots.begin(), snapshots.end());
     return answers;
   });
 }
 
-void CTestExchange::Subscribe(const std::string& instrument, std::vector<TTestPackage>* snapshots) {
-  TTestPackage package(kTidRtnDepthMarketData, m_nMarketTopic);
+TTestPackage CTestExchange::Subscribe(int connection, const std::string& instrument) {
+  // On the response path: the connection may follow the market topic or not.
+  TTestPackage package(kTidRtnDepthMarketData, 0);
   package.echoRequestId = false;
   package.requestId = m_nMarketTopic;  // market data names its topic in the request id
-  package.onTopic = true;
-  {
-    std::lock_guard<std::mutex> guard(m_Lock);
-    if (m_Markets.count(instrument) != 0) return;
-    CFTDZenqDepthMarketDataField* snapshot = new CFTDZenqDepthMarketDataField();
+  std::lock_guard<std::mutex> guard(m_Lock);
+  m_Subscriptions[connection].insert(instrument);
+  CFTDZenqDepthMarketDataField*& snapshot = m_Markets[instrument];
+  if (snapshot == nullptr) {
+    snapshot = new CFTDZenqDepthMarketDataField();
     char time[9];
     Now(snapshot->TradingDay, time);
     Copy(snapshot->ActionDay, snapshot->TradingDay);
@@ -202,13 +206,25 @@ void CTestExchange::Subscribe(const std::string& instrument, std::vector<TTestPa
     snapshot->AskPrice1 = 10005;
     snapshot->BidVolume1 = 10;
     snapshot->AskVolume1 = 10;
-    m_Markets[instrument] = snapshot;
-    package.Add(*snapshot);
   }
-  snapshots->push_back(package);
+  package.Add(*snapshot);
+  return package;
+}
+
+bool CTestExchange::Subscribed(int connection, const TTestField& field) {
+  if (field.describe != &CFTDZenqDepthMarketDataField::m_Describe) return true;
+  const char* id = field.record.data() + offsetof(CFTDZenqDepthMarketDataField, InstrumentID);
+  const std::string instrument(id, strnlen(id, sizeof(CFTDZenqDepthMarketDataField::InstrumentID)));
+  std::lock_guard<std::mutex> guard(m_Lock);
+  auto found = m_Subscriptions.find(connection);
+  return found != m_Subscriptions.end() && found->second.count(instrument) != 0;
 }
 
 void CTestExchange::Tick() {
+  m_pFront->Run([this] { Move(); });
+}
+
+void CTestExchange::Move() {
   std::vector<TTestPackage> deltas;
   {
     std::lock_guard<std::mutex> guard(m_Lock);
@@ -233,6 +249,7 @@ void CTestExchange::Tick() {
       deltas.push_back(package);
     }
   }
+  // Outside the lock: the front asks the filter.
   for (const TTestPackage& package : deltas) m_pFront->PushTopic(package);
 }
 

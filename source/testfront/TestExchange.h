@@ -1,18 +1,24 @@
 // Test tooling, never linked into a library. CTestExchange: a plausible exchange played
 // by a test front for the demos: it answers a login (on series 0, then the request-limit
-// announcement on series 1) and the query connection's login, an instrument query and a trading-account query (series 4),
-// an order insert (its response on series 1, its order return on the private topic 2),
-// and a market-data subscription (a response per instrument on series 1, then a snapshot
-// of each new instrument on the market topic); Tick moves every subscribed market and
-// sends the changes as deltas.
+// announcement on series 1) and the query connection's login, an instrument query and a
+// trading-account query (series 4), an order insert (its response on series 1, its order
+// return on the private topic 2), and a market-data subscription (a response per
+// instrument on series 1, then the instrument's current snapshot to that connection on
+// the response path); Tick moves every subscribed market and sends the changes as deltas
+// on the market topic, each to the connections that subscribed its instrument (see
+// CTestFront::FilterTopic). A connection follows the market topic from its end: the
+// changes it missed belong to snapshots it no longer holds.
 //
-// Threads: the script runs on the front's reactor thread; Tick may be called from any
-// thread. Does not own the front, which outlives it.
+// Threads: the script and the filter run on the front's reactor thread; Tick may be
+// called from any thread and moves the markets on the reactor thread too, so that a
+// snapshot is never sent between a change and its delta. Does not own the front, which
+// outlives it.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +27,7 @@ struct CFTDZenqDepthMarketDataField;
 namespace tavir_wux {
 
 class CTestFront;
+struct TTestField;
 struct TTestPackage;
 
 constexpr uint16_t kExchangePrivateTopic = 2;
@@ -34,7 +41,7 @@ class CTestExchange {
   CTestExchange& operator=(const CTestExchange&) = delete;
 
   // One step of every subscribed market: last price and volume change, and each change
-  // goes out as a delta against the instrument's previous snapshot.
+  // goes out as a delta against the instrument's previous state.
   void Tick();
 
   // Byte-wise difference of two records' images, modulo 256 per byte: what a delta
@@ -51,13 +58,20 @@ class CTestExchange {
 
  private:
   void Install();
-  // A new instrument's first snapshot, for the market topic; nothing for a known one.
-  void Subscribe(const std::string& instrument, std::vector<TTestPackage>* snapshots);
+  // Tick's work, on the reactor thread.
+  void Move();
+  // The instrument's current snapshot for the connection (the market made at its first
+  // subscription), which from now on gets the instrument's deltas.
+  TTestPackage Subscribe(int connection, const std::string& instrument);
+  // Whether the connection subscribed the instrument of a market-data field.
+  bool Subscribed(int connection, const TTestField& field);
 
   CTestFront* m_pFront;  // not owned
   const uint16_t m_nMarketTopic;
-  std::mutex m_Lock;  // guards the members below (script and Tick)
+  std::mutex m_Lock;  // guards the members below (script, filter and Tick)
   std::map<std::string, CFTDZenqDepthMarketDataField*> m_Markets;  // values owned
+  // connection -> instruments it subscribed; kept after it ends (numbers are not reused)
+  std::map<int, std::set<std::string>> m_Subscriptions;
   int m_nOrders = 0;
 };
 

@@ -74,7 +74,12 @@ class CTestFront::CImpl : private TFrontThread,
   };
   struct TTopic {
     uint32_t first = 1;
+    TTopicStart start = TTopicStart::kAfterCount;
+    TFieldFilter filter;  // null: whole packages, to followers only
     std::vector<TTestPackage> packages;
+
+    // The number of the last package (first - 1 while empty).
+    int32_t Count() const { return static_cast<int32_t>(first - 1 + packages.size()); }
   };
 
   CImpl(int port, uint8_t compressMethod)
@@ -268,25 +273,53 @@ class CTestFront::CImpl : private TFrontThread,
     return true;
   }
 
-  // Appends to the topic of the package's series and sends it to every follower; the
-  // package's sequence number.
+  // Appends to the topic of the package's series and sends it to every follower (and,
+  // filtered, to the others); the package's sequence number.
   uint32_t AppendTopic(const TTestPackage& package) {
     TTopic& topic = m_Topics[package.series];
     topic.packages.push_back(package);
+    const uint32_t sequenceNo = topic.first + static_cast<uint32_t>(topic.packages.size() - 1);
     for (auto& entry : m_Connections) {
-      if (entry.second.session != nullptr && entry.second.topicNext.count(package.series) != 0) {
-        SendTopic(&entry.second, package.series);
+      TConnection* connection = &entry.second;
+      if (connection->session == nullptr) continue;
+      if (connection->topicNext.count(package.series) != 0) {
+        SendTopic(connection, package.series);
+      } else if (topic.filter) {
+        TTestPackage kept = Filtered(topic, package, connection->index);
+        if (kept.fields.empty()) continue;
+        kept.series = 0;
+        Send(connection, kept, 0, sequenceNo);
+        Flush(connection);
       }
     }
-    return topic.first + static_cast<uint32_t>(topic.packages.size() - 1);
+    return sequenceNo;
+  }
+
+  static TTestPackage Filtered(const TTopic& topic, const TTestPackage& package, int connection) {
+    TTestPackage kept = package;
+    kept.fields.clear();
+    for (const TTestField& field : package.fields) {
+      if (topic.filter(connection, field)) kept.fields.push_back(field);
+    }
+    return kept;
   }
 
   void Follow(TConnection* connection, uint16_t series, int32_t count) {
     TTopic& topic = m_Topics[series];
-    size_t next = topic.packages.size();  // a negative count: new packages only
-    if (count >= 0) {
+    size_t next = topic.packages.size();
+    if (count >= 0 && topic.start == TTopicStart::kAfterCount) {
       uint64_t wanted = static_cast<uint64_t>(count) + 1;
       next = wanted > topic.first ? static_cast<size_t>(wanted - topic.first) : 0;
+    } else {
+      // The client counts on from its own count (0 for a new subscriber), not from the
+      // topic's end: told nothing, it would take the next package for a gap.
+      CFTDZenqDisseminationField end;
+      end.SequenceSeries = series;
+      end.SequenceNo = topic.Count();
+      TTestPackage dissemination(kTidDissemination, 0);
+      dissemination.echoRequestId = false;
+      dissemination.Add(end);
+      Send(connection, dissemination, 0);
     }
     connection->topicNext[series] = next;
     SendTopic(connection, series);
@@ -297,7 +330,12 @@ class CTestFront::CImpl : private TFrontThread,
     size_t& next = connection->topicNext[series];
     int cached = 0;
     while (next < topic.packages.size() && connection->session != nullptr) {
-      Send(connection, topic.packages[next], 0, topic.first + static_cast<uint32_t>(next));
+      const uint32_t sequenceNo = topic.first + static_cast<uint32_t>(next);
+      if (topic.filter) {
+        Send(connection, Filtered(topic, topic.packages[next], connection->index), 0, sequenceNo);
+      } else {
+        Send(connection, topic.packages[next], 0, sequenceNo);
+      }
       ++next;
       if (++cached == kPackagesPerFlush) {
         Flush(connection);
@@ -369,10 +407,11 @@ bool CTestFront::Push(const TTestPackage& package, int connection) {
   return sent;
 }
 
-void CTestFront::CreateTopic(uint16_t series, uint32_t firstSequenceNo) {
+void CTestFront::CreateTopic(uint16_t series, uint32_t firstSequenceNo, TTopicStart start) {
   m_pImpl->RunOnReactor([&] {
     CImpl::TTopic& topic = m_pImpl->m_Topics[series];
     topic.first = firstSequenceNo;
+    topic.start = start;
     topic.packages.clear();
     for (auto& entry : m_pImpl->m_Connections) entry.second.topicNext.erase(series);
   });
@@ -394,6 +433,12 @@ bool CTestFront::FollowTopic(uint16_t series, int32_t count, int connection) {
   });
   return followed;
 }
+
+void CTestFront::FilterTopic(uint16_t series, TFieldFilter filter) {
+  m_pImpl->RunOnReactor([&] { m_pImpl->m_Topics[series].filter = std::move(filter); });
+}
+
+void CTestFront::Run(const std::function<void()>& work) { m_pImpl->RunOnReactor(work); }
 
 bool CTestFront::Disconnect(int connection) {
   bool dropped = false;

@@ -15,7 +15,8 @@
 // topic's first number; any other package carries 0 on series 0 and 1, 2, 3 ... per
 // connection and series on the others (1 and 4: dialog and query answers). A package
 // with a sequence number of its own keeps it (to make gaps). Connections are numbered 1,
-// 2, 3 ... in order of acceptance.
+// 2, 3 ... in order of acceptance. Topics live in memory only: a new front numbers them
+// from their first number again.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,19 @@ constexpr uint32_t kTidRspApiReqLimit = 0x550B;
 constexpr uint16_t kFieldIdDissemination = 0x3033;
 // The reason the front records for a connection that the test dropped.
 constexpr int kReasonDroppedByFront = 0x7E57;
+// The package that tells a client where topics stand: dissemination fields, each a topic
+// and its count (the number of its last package).
+constexpr uint32_t kTidDissemination = 0x5031;
+
+// Where a connection starts to follow a topic.
+enum class TTopicStart {
+  // After the count it names; a negative count: at the topic's end.
+  kAfterCount,
+  // At the topic's end whatever count it names: the topic carries changes to a state that
+  // a connection is given whole by other means (market data: a snapshot with each
+  // subscription), and the changes it missed belong to a state it no longer holds.
+  kAtEnd,
+};
 
 // One field: its description and a record image (the description's struct size).
 struct TTestField {
@@ -109,6 +123,9 @@ class CTestFront {
  public:
   // Answers computed from the request; runs on the reactor thread.
   typedef std::function<std::vector<TTestPackage>(const TReceivedPackage&)> TScriptFunc;
+  // Whether the connection (by number) gets this field of a topic package; runs on the
+  // reactor thread.
+  typedef std::function<bool(int connection, const TTestField& field)> TFieldFilter;
 
   // Listens on 127.0.0.1:port (0: a port the system chooses) and starts the reactor
   // thread. compressMethod: what the front compresses its packages with (0, 3 or 6).
@@ -133,16 +150,27 @@ class CTestFront {
   // not live.
   bool Push(const TTestPackage& package, int connection = 0);
   // Makes series a topic whose first package is numbered firstSequenceNo (1 by default);
-  // an existing topic of the series is emptied.
-  void CreateTopic(uint16_t series, uint32_t firstSequenceNo = 1);
+  // an existing topic of the series is emptied (its filter stays).
+  void CreateTopic(uint16_t series, uint32_t firstSequenceNo = 1, TTopicStart start = TTopicStart::kAfterCount);
   // Appends to the topic (created from 1 when missing) and sends it to every connection
   // that follows the topic. Returns the package's sequence number.
   uint32_t PushTopic(const TTestPackage& package);
   // The connection follows the topic from the package after count on (what it has not
-  // yet got is sent at once); a negative count: from the next new package on. A received
-  // package with dissemination fields does this for each topic of the front it names,
-  // after the script's answers.
+  // yet got is sent at once). Started at the end (a negative count, or a topic that always
+  // starts there), it is first sent a dissemination package with the topic's count, so
+  // that the client counts on from there. A received package with dissemination fields
+  // does this for each topic of the front it names, after the script's answers.
   bool FollowTopic(uint16_t series, int32_t count, int connection = 0);
+  // Each connection gets of every later package of the topic only the fields filter keeps
+  // (null: every field, to followers only): a follower in the topic's numbering, the
+  // package going also when it keeps nothing, so that the numbering has no gap; any other
+  // connection, when the filter keeps a field for it, on the response path: series 0,
+  // the package's request id and its number in the topic.
+  void FilterTopic(uint16_t series, TFieldFilter filter);
+
+  // Runs work on the reactor thread, between two received packages: a script sees all or
+  // nothing of what work changes and pushes.
+  void Run(const std::function<void()>& work);
 
   // --- Connections.
   // Drops the connection (0: the latest live one) at once, without flushing what the

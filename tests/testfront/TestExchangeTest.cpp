@@ -143,20 +143,30 @@ TEST_F(TestExchangeTest, PlaysLoginOrderAndMarketDataOnTheirSeriesAndTopics) {
   p = Next();
   EXPECT_EQ(p.tid, 0x5073u);
   EXPECT_EQ(p.series, 1);
+  // The snapshot to the subscriber alone, on the response path.
   p = Next();
   EXPECT_EQ(p.tid, 0x5071u);
-  EXPECT_EQ(p.series, 100);
-  EXPECT_EQ(p.sequenceNo, 1u);
+  EXPECT_EQ(p.series, 0);
+  EXPECT_EQ(p.sequenceNo, 0u);
   EXPECT_EQ(p.requestId, 100u) << "market data names its topic in the request id";
   CFTDZenqDepthMarketDataField snapshot;
   ASSERT_TRUE(p.Get(&snapshot));
   EXPECT_STREQ(snapshot.InstrumentID, "cu2501");
+  // The market topic is followed from its end, whatever the count.
+  p = Next();
+  EXPECT_EQ(p.tid, 0x5031u);
+  EXPECT_EQ(p.series, 0);
+  CFTDZenqDisseminationField end;
+  ASSERT_TRUE(p.Get(&end));
+  EXPECT_EQ(end.SequenceSeries, 100);
+  EXPECT_EQ(end.SequenceNo, 0);
+  EXPECT_EQ(p.fields.size(), 1u) << "the private topic resumes from its count unannounced";
 
   exchange.Tick();
   p = Next();
   EXPECT_EQ(p.tid, 0x5070u);
   EXPECT_EQ(p.series, 100);
-  EXPECT_EQ(p.sequenceNo, 2u);
+  EXPECT_EQ(p.sequenceNo, 1u);
   EXPECT_EQ(p.requestId, 100u);
   CFTDZenqDepthMarketDataField delta;
   ASSERT_TRUE(p.Get(&delta));

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "compressprotocol/CompressUtil.h"
@@ -222,15 +223,77 @@ TEST_F(TestFrontTest, TopicResumesFromTheCountALoginNamesAfterTheAnswers) {
     EXPECT_EQ(View(frame).sequenceNo, sequenceNo);
   }
 
-  // A count of -1 asks for new packages only.
+  // A count of -1 asks for new packages only; the topic's count comes first, so that the
+  // client takes package 9 for the next one and not for a gap.
   RawClient quick(front.Port());
   ASSERT_TRUE(quick.Send(XmpFrame(FtdcBytes('\0', 'L', 1, 0x5001, 1, 2, FieldBytes(0x3033, Be32(7) + Be32(0xffffffff))))));
   ASSERT_TRUE(front.WaitForRequests(2));
   EXPECT_EQ(front.PushTopic(TTestPackage(0x104, 7)), 9u);
-  for (uint32_t tid : {0x5002u, 0x104u}) {
-    WireFrame frame;
-    ASSERT_TRUE(quick.ReadFrame(&frame));
-    EXPECT_EQ(View(frame).tid, tid);
+  WireFrame frame;
+  ASSERT_TRUE(quick.ReadFrame(&frame));
+  EXPECT_EQ(View(frame).tid, 0x5002u);
+  ASSERT_TRUE(quick.ReadFrame(&frame));
+  EXPECT_EQ(frame.content, std::string("\x01\x00", 2) + FtdcBytes('\0', 'L', 0, 0x5031, 0, 0,
+                                                                  FieldBytes(0x3033, Be32(7) + Be32(8))));
+  ASSERT_TRUE(quick.ReadFrame(&frame));
+  EXPECT_EQ(View(frame).tid, 0x104u);
+  EXPECT_EQ(View(frame).sequenceNo, 9u);
+}
+
+// A topic of changes (market data) started at its end whatever the count, and filtered per
+// connection: followers get every package in the topic's numbering, emptied of what the
+// filter drops; others get what it keeps on series 0 with the package's own request id.
+TEST_F(TestFrontTest, FilteredTopicStartsAtItsEndAndKeepsItsNumberingForFollowersOnly) {
+  CTestFront front;
+  front.CreateTopic(7, 1, TTopicStart::kAtEnd);
+  front.PushTopic(TTestPackage(0x100, 7));
+  front.Answer(0x5001, {TTestPackage(0x5002, 0)});
+  front.FilterTopic(7, [](int connection, const TTestField& field) {
+    CFTDZenqRspInfoField info;
+    memcpy(static_cast<void*>(&info), field.record.data(), sizeof info);
+    return info.ErrorID == connection;  // connection n takes the fields of error n
+  });
+
+  RawClient follower(front.Port());
+  ASSERT_TRUE(follower.Send(XmpFrame(FtdcBytes('\0', 'L', 1, 0x5001, 1, 1, FieldBytes(0x3033, Be32(7) + Be32(0))))));
+  ASSERT_TRUE(front.WaitForRequests(1));
+  RawClient other(front.Port());
+  ASSERT_TRUE(front.WaitForLive(2));
+
+  TTestPackage both(0x5070, 7);
+  both.echoRequestId = false;
+  both.requestId = 7;
+  both.Add(RspInfo(1, "a")).Add(RspInfo(2, "b"));
+  TTestPackage second(0x5070, 7);
+  second.echoRequestId = false;
+  second.requestId = 7;
+  second.Add(RspInfo(2, "c"));
+  EXPECT_EQ(front.PushTopic(both), 2u);
+  EXPECT_EQ(front.PushTopic(second), 3u);
+
+  WireFrame frame;
+  ASSERT_TRUE(follower.ReadFrame(&frame));
+  EXPECT_EQ(View(frame).tid, 0x5002u);
+  ASSERT_TRUE(follower.ReadFrame(&frame));
+  EXPECT_EQ(frame.content, std::string("\x01\x00", 2) + FtdcBytes('\0', 'L', 0, 0x5031, 0, 0,
+                                                                  FieldBytes(0x3033, Be32(7) + Be32(1))))
+      << "from the end, not from package 1";
+  ASSERT_TRUE(follower.ReadFrame(&frame));
+  EXPECT_EQ(frame.content, std::string("\x01\x00", 2) + FtdcBytes('\0', 'L', 7, 0x5070, 2, 7,
+                                                                  FieldBytes(0x3001, RspInfoBody(1, "a"))));
+  ASSERT_TRUE(follower.ReadFrame(&frame));
+  EXPECT_EQ(frame.content, std::string("\x01\x00", 2) + FtdcBytes('\0', 'L', 7, 0x5070, 3, 7, ""))
+      << "nothing kept, yet no gap";
+
+  // Each with its number in the topic.
+  for (const auto& expected : {std::make_pair(2u, "b"), std::make_pair(3u, "c")}) {
+    ASSERT_TRUE(other.ReadFrame(&frame));
+    FtdcView v = View(frame);
+    EXPECT_EQ(v.series, 0);
+    EXPECT_EQ(v.tid, 0x5070u);
+    EXPECT_EQ(v.sequenceNo, expected.first);
+    EXPECT_EQ(v.requestId, 7u);
+    EXPECT_EQ(frame.content.substr(2 + 32), FieldBytes(0x3001, RspInfoBody(2, expected.second)));
   }
 }
 
