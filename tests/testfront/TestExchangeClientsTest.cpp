@@ -1,0 +1,386 @@
+// The test exchange serving client after client of the three libraries over loopback:
+// trading engines that follow the private topic for new packages only, market-data
+// clients that come second or come back with their flow directory, and the alternate
+// market-data library, which follows no topic. Every market-data record an application
+// gets must be whole: the exchange's markets move by rules the checks below recompute.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ftdfield/FtdData.h"
+#include "mduserapi/ZenqFtdcMduserApi.h"
+#include "morixmduserapi/MorixFtdcMdApi.h"
+#include "startup/WuxRegister.h"
+#include "support/CallbackLog.h"
+#include "support/ChildProcess.h"
+#include "support/RecordText.h"
+#include "support/TempDir.h"
+#include "testfront/TestExchange.h"
+#include "testfront/TestFront.h"
+#include "traderapi/TraderApiImpl.h"
+#include "vimboapi/zenquserapi/UserApiImplBase.h"
+
+namespace {
+
+using tavir_wux::CTestExchange;
+using tavir_wux::CFtdcTraderApiImpl;
+using tavir_wux::CFtdcUserApiImplBase;
+using tavir_wux::CTestFront;
+using tavir_wux::CZenqFtdcUserApi;
+using wuxtest::SetText;
+
+constexpr unsigned kMarketTopic = 100;
+constexpr int kQuick = 2;
+
+class TestExchangeClientsTest : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() { tavir_wux::CWuxRegister::Init(); }
+
+ protected:
+  CTestFront front;
+  CTestExchange exchange{&front, kMarketTopic};
+};
+
+// --- Trading.
+
+// A trading library object on the front as the trading demo uses it: the private topic
+// for new packages only, trading and queries on the same front. Made on engines that
+// submit no terminal information and reconnect at once. The object prints on standard
+// output: it lives in a child process, so it reports by its log and never asserts.
+class TraderClient : public CZenqFtdcTraderSpi {
+ public:
+  TraderClient(const std::string& flowPath, const std::string& front) {
+    CZenqFtdcUserApi* trade = CZenqFtdcUserApi::CreateFtdcUserApi(flowPath.c_str(), "TraderApi", false);
+    CZenqFtdcUserApi* query = CZenqFtdcUserApi::CreateFtdcUserApi(flowPath.c_str(), "QryApi", false);
+    for (CZenqFtdcUserApi* engine : {trade, query}) static_cast<CFtdcUserApiImplBase*>(engine)->SetReconnectDelay(20);
+    m_pApi = new CFtdcTraderApiImpl(trade, query);
+    m_pApi->RegisterSpi(this);
+    m_pApi->RegisterFront(front.c_str());
+    m_pApi->RegisterQryFront(front.c_str());
+    m_pApi->SubscribePrivateTopic(kQuick);
+    m_pApi->Init();
+  }
+  ~TraderClient() { m_pApi->Release(); }
+
+  // Logs in, inserts an order and waits for a return; false when a step failed.
+  bool Trade(const char* localId) {
+    CFTDZenqReqUserLoginField login;
+    SetText(login.BrokerID, "9999");
+    SetText(login.UserID, "demo");
+    SetText(login.Password, "demo-password");
+    if (!log.WaitFor("connected") || m_pApi->ReqUserLogin(&login, 1) != 0 || !log.WaitFor("login 0")) return false;
+    CFTDZenqInputOrderField order;
+    SetText(order.BrokerID, "9999");
+    SetText(order.InvestorID, "demo");
+    SetText(order.InstrumentID, "cu2501");
+    SetText(order.UserOrderLocalID, localId);
+    order.LimitPrice = 71000;
+    order.Volume = 2;
+    return m_pApi->ReqOrderInsert(&order, 2) == 0 && log.WaitFor("return ");
+  }
+
+  void OnFrontConnected() override { log.Add("connected"); }
+  void OnFrontDisconnected(int reason) override { log.Add("disconnected " + std::to_string(reason)); }
+  void OnRspUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField* info, int, bool) override {
+    log.Add("login " + std::to_string(info == nullptr ? -1 : info->ErrorID));
+  }
+  void OnRtnOrder(CFTDZenqOrderField* order) override {
+    log.Add(std::string("return ") + order->OrderSysID + " " + order->OrderLocalID);
+  }
+
+  wuxtest::CallbackLog log;
+
+ private:
+  CFtdcTraderApiImpl* m_pApi;  // owned; ended by Release
+};
+
+TEST(TestExchangeTradingTest, TradingEnginesOneAfterAnotherGetTheReturnsOfTheirOwnOrdersOnly) {
+  tavir_wux::CWuxRegister::Init();
+  // Each run writes what its application got on standard error, as one line.
+  wuxtest::ChildResult result = wuxtest::RunInChild([] {
+    CTestFront front;
+    CTestExchange exchange(&front, kMarketTopic);
+    wuxtest::TempDir flow;
+    for (int run = 1; run <= 3; ++run) {
+      TraderClient client(flow.Path() + "/", front.Location());
+      client.Trade(std::to_string(run).c_str());
+      std::string line = "run " + std::to_string(run) + ":";
+      for (const std::string& got : client.log.Lines()) line += " [" + got + "]";
+      fprintf(stderr, "%s\n", line.c_str());
+    }
+  });
+  ASSERT_TRUE(result.exited) << result.err;
+  EXPECT_EQ(result.status, 0);
+  // What came before its own return would have come first; no disconnection either.
+  std::string runs;
+  std::istringstream lines(result.err);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.compare(0, 4, "run ") == 0) runs += line + "\n";
+  }
+  EXPECT_EQ(runs,
+            "run 1: [connected] [login 0] [return 1 1]\n"
+            "run 2: [connected] [login 0] [return 2 2]\n"
+            "run 3: [connected] [login 0] [return 3 3]\n");
+}
+
+// --- Market data.
+
+// A depth record as either library hands it over.
+struct TDepth {
+  std::string instrument, tradingDay, updateTime;
+  double last = 0, bid = 0, ask = 0, preSettlement = 0;
+  int volume = 0, bidVolume = 0, askVolume = 0;
+
+  template <class T>
+  static TDepth Of(const T& record) {
+    TDepth depth;
+    depth.instrument.assign(record.InstrumentID, strnlen(record.InstrumentID, sizeof record.InstrumentID));
+    depth.tradingDay.assign(record.TradingDay, strnlen(record.TradingDay, sizeof record.TradingDay));
+    depth.updateTime.assign(record.UpdateTime, strnlen(record.UpdateTime, sizeof record.UpdateTime));
+    depth.last = record.LastPrice;
+    depth.bid = record.BidPrice1;
+    depth.ask = record.AskPrice1;
+    depth.preSettlement = record.PreSettlementPrice;
+    depth.volume = record.Volume;
+    depth.bidVolume = record.BidVolume1;
+    depth.askVolume = record.AskVolume1;
+    return depth;
+  }
+  std::string Text() const {
+    std::ostringstream text;
+    text << instrument << " day '" << tradingDay << "' time '" << updateTime << "' last " << last << " volume "
+         << volume << " bid " << bid << " x " << bidVolume << " ask " << ask << " x " << askVolume;
+    return text.str();
+  }
+};
+
+// The exchange's last price after volume ticks: up 5 from a volume divisible by 3, else
+// down 5, from 10000.
+double PriceAt(int volume) {
+  double price = 10000;
+  for (int v = 0; v < volume; ++v) price += (v % 3 == 0) ? 5 : -5;
+  return price;
+}
+
+// Every record is a state of the exchange's market (none built on zeros or on another
+// snapshot), of a subscribed instrument, and each instrument's records go on one tick at a
+// time from the first (its snapshot), which comes at volume firstVolume.
+::testing::AssertionResult WholeAndInSequence(const std::vector<TDepth>& depths,
+                                              const std::map<std::string, int>& firstVolume) {
+  std::map<std::string, int> next = firstVolume;
+  for (const TDepth& d : depths) {
+    auto expected = next.find(d.instrument);
+    if (expected == next.end()) return ::testing::AssertionFailure() << "not subscribed: " << d.Text();
+    if (d.tradingDay.size() != 8 || d.updateTime.size() != 8 || d.preSettlement != 10000 ||
+        d.last != PriceAt(d.volume) || d.bid != d.last - 5 || d.ask != d.last + 5 || d.bidVolume != 10 ||
+        d.askVolume != 10) {
+      return ::testing::AssertionFailure() << "not whole: " << d.Text();
+    }
+    if (d.volume != expected->second) {
+      return ::testing::AssertionFailure() << "volume " << expected->second << " expected: " << d.Text();
+    }
+    ++expected->second;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// What a market-data application got, from its library's thread.
+class DepthLog {
+ public:
+  template <class T>
+  void Add(const T& record) {
+    TDepth depth = TDepth::Of(record);
+    {
+      std::lock_guard<std::mutex> lock(m_Mutex);
+      m_Depths.push_back(depth);
+    }
+    log.Add("depth " + depth.instrument);
+  }
+  std::vector<TDepth> Depths() const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Depths;
+  }
+
+  wuxtest::CallbackLog log;
+
+ private:
+  mutable std::mutex m_Mutex;  // guards m_Depths
+  std::vector<TDepth> m_Depths;
+};
+
+// A market-data library object on the front as the market-data demo uses it: the market
+// topic with the given resume type, a flow directory of its own or of an earlier client.
+class MdClient : public CZenqFtdcMduserSpi {
+ public:
+  MdClient(const std::string& flowPath, const std::string& front, int resumeType) {
+    m_pApi = CZenqFtdcMduserApi::CreateFtdcMduserApi(flowPath.c_str());
+    m_pApi->RegisterSpi(this);
+    m_pApi->RegisterFront(front.c_str());
+    m_pApi->SubscribeTopic(kMarketTopic, resumeType);
+    m_pApi->Init();
+  }
+  ~MdClient() { m_pApi->Release(); }
+
+  void LogIn() {
+    ASSERT_TRUE(depths.log.WaitFor("connected"));
+    CFTDZenqReqUserLoginField login;
+    SetText(login.BrokerID, "9999");
+    SetText(login.UserID, "demo");
+    SetText(login.Password, "demo-password");
+    ASSERT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
+    ASSERT_TRUE(depths.log.WaitFor("login"));
+  }
+  // Subscribes and waits for the snapshot of each.
+  void Subscribe(std::vector<std::string> instruments) {
+    std::vector<char*> ids;
+    for (std::string& instrument : instruments) ids.push_back(&instrument[0]);
+    const size_t before = depths.log.Count("depth ");
+    ASSERT_EQ(m_pApi->SubMarketData(ids.data(), static_cast<int>(ids.size())), 0);
+    ASSERT_TRUE(depths.log.WaitFor("depth ", before + ids.size()));
+  }
+
+  void OnFrontConnected() override { depths.log.Add("connected"); }
+  void OnFrontDisconnected(int reason) override { depths.log.Add("disconnected " + std::to_string(reason)); }
+  void OnRspUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField*, int, bool) override {
+    depths.log.Add("login");
+  }
+  void OnRtnDepthMarketData(CFTDZenqDepthMarketDataField* depth) override { depths.Add(*depth); }
+
+  DepthLog depths;
+
+ private:
+  CZenqFtdcMduserApi* m_pApi;  // owned; ended by Release
+};
+
+// The restarted client resumes the market topic from its flow directory (1) or restarts
+// it (0, as the market-data demo does); either way its first records are snapshots.
+class TestExchangeMarketDataTest : public TestExchangeClientsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TestExchangeMarketDataTest, SecondAndRestartedClientsGetWholeRecordsOfWhatTheySubscribed) {
+  const int resumeType = GetParam();
+  wuxtest::TempDir firstFlow, secondFlow;
+  {
+    MdClient first(firstFlow.Path() + "/", front.Location(), resumeType);
+    first.LogIn();
+    first.Subscribe({"cu2501", "al2502"});
+    exchange.Tick();
+    exchange.Tick();
+    ASSERT_TRUE(first.depths.log.WaitFor("depth ", 6));
+
+    // The second comes while the first is there, and subscribes later and less.
+    MdClient second(secondFlow.Path() + "/", front.Location(), 0);
+    second.LogIn();
+    exchange.Tick();
+    ASSERT_TRUE(first.depths.log.WaitFor("depth ", 8));
+    second.Subscribe({"al2502"});
+    exchange.Tick();
+    ASSERT_TRUE(first.depths.log.WaitFor("depth ", 10));
+    ASSERT_TRUE(second.depths.log.WaitFor("depth ", 2));
+    EXPECT_TRUE(WholeAndInSequence(second.depths.Depths(), {{"al2502", 3}}));
+    EXPECT_EQ(second.depths.log.Count("disconnected "), 0u);
+    EXPECT_TRUE(WholeAndInSequence(first.depths.Depths(), {{"cu2501", 0}, {"al2502", 0}}));
+    EXPECT_EQ(first.depths.log.Count("disconnected "), 0u);
+  }
+
+  // The market moves on while the first client is away.
+  exchange.Tick();
+  MdClient restarted(firstFlow.Path() + "/", front.Location(), resumeType);
+  restarted.LogIn();
+  exchange.Tick();
+  restarted.Subscribe({"cu2501", "al2502"});
+  exchange.Tick();
+  ASSERT_TRUE(restarted.depths.log.WaitFor("depth ", 4));
+  EXPECT_EQ(restarted.depths.log.Count("depth "), 4u);
+  EXPECT_TRUE(WholeAndInSequence(restarted.depths.Depths(), {{"cu2501", 6}, {"al2502", 6}}));
+  EXPECT_EQ(restarted.depths.log.Count("disconnected "), 0u);
+}
+
+// A new front numbers its topics from 1 again; the market topic is resumed from the new
+// end all the same, where a count kept from before would take the new changes for old.
+TEST_F(TestExchangeClientsTest, MarketTopicResumedAgainstARestartedFrontGoesOnFromItsNewEnd) {
+  wuxtest::TempDir flow;
+  {
+    CTestFront before;
+    CTestExchange beforeExchange(&before, kMarketTopic);
+    MdClient client(flow.Path() + "/", before.Location(), 1);
+    client.LogIn();
+    client.Subscribe({"cu2501"});
+    for (int i = 0; i < 3; ++i) beforeExchange.Tick();
+    ASSERT_TRUE(client.depths.log.WaitFor("depth ", 4));
+  }
+  MdClient client(flow.Path() + "/", front.Location(), 1);
+  client.LogIn();
+  client.Subscribe({"cu2501"});
+  exchange.Tick();
+  exchange.Tick();
+  ASSERT_TRUE(client.depths.log.WaitFor("depth ", 3));
+  EXPECT_TRUE(WholeAndInSequence(client.depths.Depths(), {{"cu2501", 0}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ResumeTypes, TestExchangeMarketDataTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 0 ? std::string("Restart") : std::string("Resume");
+                         });
+
+// The alternate market-data library, which follows no topic.
+class MorixClient : public CMorixFtdcMdSpi {
+ public:
+  MorixClient(const std::string& flowPath, const std::string& front) {
+    m_pApi = CMorixFtdcMdApi::CreateFtdcMdApi(flowPath.c_str(), false, false);
+    m_pApi->RegisterSpi(this);
+    m_pApi->RegisterFront(front.c_str());
+    m_pApi->Init();
+  }
+  ~MorixClient() { m_pApi->Release(); }
+
+  void OnFrontConnected() override { depths.log.Add("connected"); }
+  void OnFrontDisconnected(int reason) override { depths.log.Add("disconnected " + std::to_string(reason)); }
+  void OnRspUserLogin(CMorixFtdcRspUserLoginField*, CMorixFtdcRspInfoField*, int, bool) override {
+    depths.log.Add("login");
+  }
+  void OnRtnDepthMarketData(CMorixFtdcDepthMarketDataField* depth) override { depths.Add(*depth); }
+
+  CMorixFtdcMdApi* m_pApi;  // owned; ended by Release
+  DepthLog depths;
+};
+
+TEST_F(TestExchangeClientsTest, AlternateLibraryGetsSnapshotsAndChangesOfWhatItSubscribed) {
+  wuxtest::TempDir flow, followerFlow;
+  MdClient follower(followerFlow.Path() + "/", front.Location(), 0);
+  follower.LogIn();
+  follower.Subscribe({"cu2501"});
+  exchange.Tick();
+
+  MorixClient client(flow.Path() + "/", front.Location());
+  ASSERT_TRUE(client.depths.log.WaitFor("connected"));
+  CMorixFtdcReqUserLoginField login{};
+  SetText(login.BrokerID, "9999");
+  SetText(login.UserID, "demo");
+  SetText(login.Password, "demo-password");
+  ASSERT_EQ(client.m_pApi->ReqUserLogin(&login, 1), 0);
+  ASSERT_TRUE(client.depths.log.WaitFor("login"));
+  char cu[] = "cu2501";
+  char ag[] = "ag2512";
+  char* ids[] = {cu, ag};
+  ASSERT_EQ(client.m_pApi->SubMarketData(ids, 2), 0);
+  ASSERT_TRUE(client.depths.log.WaitFor("depth ", 2));
+  exchange.Tick();
+  exchange.Tick();
+  ASSERT_TRUE(client.depths.log.WaitFor("depth ", 6));
+  EXPECT_TRUE(WholeAndInSequence(client.depths.Depths(), {{"cu2501", 1}, {"ag2512", 0}}));
+  EXPECT_EQ(client.depths.log.Count("disconnected "), 0u);
+  // The follower's topic goes on without a gap, and without the instrument it did not
+  // subscribe.
+  ASSERT_TRUE(follower.depths.log.WaitFor("depth ", 4));
+  EXPECT_TRUE(WholeAndInSequence(follower.depths.Depths(), {{"cu2501", 0}}));
+  EXPECT_EQ(follower.depths.log.Count("disconnected "), 0u);
+}
+
+}  // namespace
