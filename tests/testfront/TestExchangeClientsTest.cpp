@@ -1,15 +1,13 @@
-// The test exchange serving client after client of the three libraries over loopback:
-// trading engines that follow the private topic for new packages only, market-data
-// clients that come second or come back with their flow directory, and the alternate
-// market-data library, which follows no topic. Every market-data record an application
+// The test exchange serving client after client over loopback: trade engines that follow
+// the private topic for new packages only, market-data library objects that come second
+// or come back with their flow directory, and the alternate market-data library, which
+// follows no topic. Every market-data record an application
 // gets must be whole: the exchange's markets move by rules the checks below recompute.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,18 +17,15 @@
 #include "morixmduserapi/MorixFtdcMdApi.h"
 #include "startup/WuxRegister.h"
 #include "support/CallbackLog.h"
-#include "support/ChildProcess.h"
 #include "support/RecordText.h"
 #include "support/TempDir.h"
 #include "testfront/TestExchange.h"
 #include "testfront/TestFront.h"
-#include "traderapi/TraderApiImpl.h"
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 
 namespace {
 
 using tavir_wux::CTestExchange;
-using tavir_wux::CFtdcTraderApiImpl;
 using tavir_wux::CFtdcUserApiImplBase;
 using tavir_wux::CTestFront;
 using tavir_wux::CZenqFtdcUserApi;
@@ -50,32 +45,31 @@ class TestExchangeClientsTest : public ::testing::Test {
 
 // --- Trading.
 
-// A trading library object on the front as the trading demo uses it: the private topic
-// for new packages only, trading and queries on the same front. Made on engines that
-// submit no terminal information and reconnect at once. The object prints on standard
-// output: it lives in a child process, so it reports by its log and never asserts.
-class TraderClient : public CZenqFtdcTraderSpi {
+// A trade engine on the front as the trading library runs it for the trading demo: the
+// private topic for new packages only. Made without terminal information, which the
+// engine reports on standard output when it cannot submit it, and reconnecting at once.
+class TraderClient : public tavir_wux::CZenqFtdcUserSpi {
  public:
   TraderClient(const std::string& flowPath, const std::string& front) {
-    CZenqFtdcUserApi* trade = CZenqFtdcUserApi::CreateFtdcUserApi(flowPath.c_str(), "TraderApi", false);
-    CZenqFtdcUserApi* query = CZenqFtdcUserApi::CreateFtdcUserApi(flowPath.c_str(), "QryApi", false);
-    for (CZenqFtdcUserApi* engine : {trade, query}) static_cast<CFtdcUserApiImplBase*>(engine)->SetReconnectDelay(20);
-    m_pApi = new CFtdcTraderApiImpl(trade, query);
+    m_pApi = CZenqFtdcUserApi::CreateFtdcUserApi(flowPath.c_str(), "TraderApi", false);
+    static_cast<CFtdcUserApiImplBase*>(m_pApi)->SetReconnectDelay(20);
     m_pApi->RegisterSpi(this);
     m_pApi->RegisterFront(front.c_str());
-    m_pApi->RegisterQryFront(front.c_str());
     m_pApi->SubscribePrivateTopic(kQuick);
     m_pApi->Init();
   }
   ~TraderClient() { m_pApi->Release(); }
 
-  // Logs in, inserts an order and waits for a return; false when a step failed.
-  bool Trade(const char* localId) {
+  void LogIn() {
+    ASSERT_TRUE(log.WaitFor("connected"));
     CFTDZenqReqUserLoginField login;
     SetText(login.BrokerID, "9999");
     SetText(login.UserID, "demo");
     SetText(login.Password, "demo-password");
-    if (!log.WaitFor("connected") || m_pApi->ReqUserLogin(&login, 1) != 0 || !log.WaitFor("login 0")) return false;
+    ASSERT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
+    ASSERT_TRUE(log.WaitFor("login 0"));
+  }
+  void InsertOrder(const char* localId) {
     CFTDZenqInputOrderField order;
     SetText(order.BrokerID, "9999");
     SetText(order.InvestorID, "demo");
@@ -83,7 +77,7 @@ class TraderClient : public CZenqFtdcTraderSpi {
     SetText(order.UserOrderLocalID, localId);
     order.LimitPrice = 71000;
     order.Volume = 2;
-    return m_pApi->ReqOrderInsert(&order, 2) == 0 && log.WaitFor("return ");
+    ASSERT_EQ(m_pApi->ReqOrderInsert(&order, 2), 0);
   }
 
   void OnFrontConnected() override { log.Add("connected"); }
@@ -98,36 +92,22 @@ class TraderClient : public CZenqFtdcTraderSpi {
   wuxtest::CallbackLog log;
 
  private:
-  CFtdcTraderApiImpl* m_pApi;  // owned; ended by Release
+  CZenqFtdcUserApi* m_pApi;  // owned; ended by Release
 };
 
-TEST(TestExchangeTradingTest, TradingEnginesOneAfterAnotherGetTheReturnsOfTheirOwnOrdersOnly) {
-  tavir_wux::CWuxRegister::Init();
-  // Each run writes what its application got on standard error, as one line.
-  wuxtest::ChildResult result = wuxtest::RunInChild([] {
-    CTestFront front;
-    CTestExchange exchange(&front, kMarketTopic);
-    wuxtest::TempDir flow;
-    for (int run = 1; run <= 3; ++run) {
-      TraderClient client(flow.Path() + "/", front.Location());
-      client.Trade(std::to_string(run).c_str());
-      std::string line = "run " + std::to_string(run) + ":";
-      for (const std::string& got : client.log.Lines()) line += " [" + got + "]";
-      fprintf(stderr, "%s\n", line.c_str());
-    }
-  });
-  ASSERT_TRUE(result.exited) << result.err;
-  EXPECT_EQ(result.status, 0);
-  // What came before its own return would have come first; no disconnection either.
-  std::string runs;
-  std::istringstream lines(result.err);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.compare(0, 4, "run ") == 0) runs += line + "\n";
+TEST_F(TestExchangeClientsTest, TradingEnginesOneAfterAnotherGetTheReturnsOfTheirOwnOrdersOnly) {
+  wuxtest::TempDir flow;
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const std::string id = std::to_string(run);
+    TraderClient client(flow.Path() + "/", front.Location());
+    client.LogIn();
+    client.InsertOrder(id.c_str());
+    EXPECT_TRUE(client.log.WaitFor("return "));
+    // An older return would have come before its own; a gap would have ended the
+    // connection first.
+    EXPECT_EQ(client.log.Lines(), (std::vector<std::string>{"connected", "login 0", "return " + id + " " + id}));
   }
-  EXPECT_EQ(runs,
-            "run 1: [connected] [login 0] [return 1 1]\n"
-            "run 2: [connected] [login 0] [return 2 2]\n"
-            "run 3: [connected] [login 0] [return 3 3]\n");
 }
 
 // --- Market data.
