@@ -1,5 +1,7 @@
 #include "mduserapi/MduserApiImpl.h"
 
+#include "vimboapi/zenquserapi/UserApiImplBase.h"
+
 namespace tavir_wux {
 
 CFtdcMduserApiImpl::CFtdcMduserApiImpl(CZenqFtdcUserApi* engine) : m_pEngine(engine), m_pUserSpi(nullptr) {
@@ -7,6 +9,12 @@ CFtdcMduserApiImpl::CFtdcMduserApiImpl(CZenqFtdcUserApi* engine) : m_pEngine(eng
 }
 
 void CFtdcMduserApiImpl::Release() {
+  if (CFtdcUserApiImplBase::IsCallbackThread(m_pEngine)) {
+    // From a callback: the engine refuses (with its warning) and goes on calling this
+    // object, which must therefore stay as well.
+    m_pEngine->Release();
+    return;
+  }
   // The engine's release joins its reactor thread, so no callback comes after it.
   m_pEngine->Release();
   m_pEngine = nullptr;

@@ -1,6 +1,7 @@
 #include "morixmduserapi/MorixMduserApiImpl.h"
 
 #include "morixmduserapi/MorixRecordConvert.h"
+#include "vimboapi/zenquserapi/UserApiImplBase.h"
 
 namespace tavir_wux {
 
@@ -24,6 +25,12 @@ CMorixMduserApiImpl::CMorixMduserApiImpl(CZenqFtdcUserApi* engine) : m_pUserSpi(
 }
 
 void CMorixMduserApiImpl::Release() {
+  if (CFtdcUserApiImplBase::IsCallbackThread(m_pEngine)) {
+    // From a callback: the engine refuses (with its warning) and goes on calling this
+    // object, which must therefore stay as well.
+    m_pEngine->Release();
+    return;
+  }
   // The engine's release joins its reactor thread, so no callback comes after it.
   m_pEngine->Release();
   m_pEngine = nullptr;

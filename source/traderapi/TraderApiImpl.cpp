@@ -5,6 +5,7 @@
 #include <string>
 
 #include "traderapi/OpenFilesLimit.h"
+#include "vimboapi/zenquserapi/UserApiImplBase.h"
 
 namespace tavir_wux {
 
@@ -34,6 +35,14 @@ CFtdcTraderApiImpl::CFtdcTraderApiImpl(CZenqFtdcUserApi* tradeApi, CZenqFtdcUser
 }
 
 void CFtdcTraderApiImpl::Release() {
+  // From a callback of either engine: that engine refuses (with its warning) and goes on
+  // calling this object, so neither engine nor the object may go.
+  for (CZenqFtdcUserApi* engine : {m_pTradeApi, m_pQueryApi}) {
+    if (CFtdcUserApiImplBase::IsCallbackThread(engine)) {
+      engine->Release();
+      return;
+    }
+  }
   m_pTradeApi->Release();
   m_pTradeApi = nullptr;
   m_pQueryApi->Release();

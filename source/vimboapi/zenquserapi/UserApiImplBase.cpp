@@ -136,6 +136,11 @@ void CFtdcUserApiImplBase::Release() {
   delete reactor;
 }
 
+bool CFtdcUserApiImplBase::IsCallbackThread(const CZenqFtdcUserApi* engine) {
+  const CFtdcUserApiImplBase* base = dynamic_cast<const CFtdcUserApiImplBase*>(engine);
+  return base != nullptr && base->m_pReactor->IsCurrentThread();
+}
+
 // --- Configuration
 
 void CFtdcUserApiImplBase::RegisterFront(const char* pszFrontAddress) {

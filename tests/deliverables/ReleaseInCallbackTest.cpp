@@ -1,0 +1,191 @@
+// Release called from a callback, in each library as an application loads it: the call is
+// refused with the warning line and the object goes on working (a login is answered into
+// the same callback object), then a Release from the application's thread ends it and the
+// process exits cleanly. The trader object has two engines, so it is tried from the
+// threads of both. Each case runs in a child with its own fronts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "deliverables/LibraryObjects.h"
+#include "startup/WuxRegister.h"
+#include "support/CallbackLog.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using tavir_wux::CTestFront;
+using tavir_wux::TTestPackage;
+using wuxtest::CallbackLog;
+using wuxtest::kChildWaitMs;
+
+const char kWarning[] = "Warning: Release called from a callback is ignored; call it from another thread.\n";
+
+// One API object driven through one face: its callbacks are lines of log ("connected",
+// "error", "login", "query login"); at the first callback named releaseOn the application
+// calls Release in the callback and logs "released in NAME" once the call has returned.
+class CScenarioApi {
+ public:
+  virtual ~CScenarioApi() = default;
+  // Registers the callback object and the fronts, then Init.
+  virtual void Start(const std::string& front, const std::string& queryFront) = 0;
+  virtual int Login(int requestId) = 0;
+  virtual void Release() = 0;
+
+  void Seen(const std::string& name) {
+    log.Add(name);
+    if (name == releaseOn && !m_bReleased) {
+      m_bReleased = true;  // only this callback's thread reads it
+      Release();
+      log.Add("released in " + name);
+    }
+  }
+
+  CallbackLog log;
+  std::string releaseOn;
+
+ private:
+  bool m_bReleased = false;
+};
+
+class CTraderScenario : public CScenarioApi, public CZenqFtdcTraderSpi {
+ public:
+  explicit CTraderScenario(const char* flowPath) : m_pApi(wuxtest::CreateTrader(flowPath)) {}
+  void Start(const std::string& front, const std::string& queryFront) override {
+    m_pApi->RegisterSpi(this);
+    m_pApi->RegisterFront(front.c_str());
+    m_pApi->RegisterQryFront(queryFront.c_str());
+    m_pApi->Init();
+  }
+  int Login(int requestId) override {
+    CFTDZenqReqUserLoginField login = wuxtest::LoginRecord<CFTDZenqReqUserLoginField>();
+    return m_pApi->ReqUserLogin(&login, requestId);
+  }
+  void Release() override { m_pApi->Release(); }
+
+  void OnFrontConnected() override { Seen("connected"); }
+  void OnRspError(CFTDZenqRspInfoField*, int, bool) override { Seen("error"); }
+  void OnRspUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField*, int, bool) override { Seen("login"); }
+  void OnRspQueryUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField*, int, bool) override {
+    Seen("query login");
+  }
+
+ private:
+  CZenqFtdcTraderApi* m_pApi;  // ended by Release
+};
+
+class CMduserScenario : public CScenarioApi, public CZenqFtdcMduserSpi {
+ public:
+  explicit CMduserScenario(const char* flowPath) : m_pApi(wuxtest::CreateMduser(flowPath)) {}
+  void Start(const std::string& front, const std::string&) override {
+    m_pApi->RegisterSpi(this);
+    m_pApi->RegisterFront(front.c_str());
+    m_pApi->Init();
+  }
+  int Login(int requestId) override {
+    CFTDZenqReqUserLoginField login = wuxtest::LoginRecord<CFTDZenqReqUserLoginField>();
+    return m_pApi->ReqUserLogin(&login, requestId);
+  }
+  void Release() override { m_pApi->Release(); }
+
+  void OnFrontConnected() override { Seen("connected"); }
+  void OnRspError(CFTDZenqRspInfoField*, int, bool) override { Seen("error"); }
+  void OnRspUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField*, int, bool) override { Seen("login"); }
+
+ private:
+  CZenqFtdcMduserApi* m_pApi;  // ended by Release
+};
+
+class CMorixScenario : public CScenarioApi, public CMorixFtdcMdSpi {
+ public:
+  explicit CMorixScenario(const char* flowPath) : m_pApi(wuxtest::CreateMorix(flowPath)) {}
+  void Start(const std::string& front, const std::string&) override {
+    m_pApi->RegisterSpi(this);
+    m_pApi->RegisterFront(front.c_str());
+    m_pApi->Init();
+  }
+  int Login(int requestId) override {
+    CMorixFtdcReqUserLoginField login = wuxtest::LoginRecord<CMorixFtdcReqUserLoginField>();
+    return m_pApi->ReqUserLogin(&login, requestId);
+  }
+  void Release() override { m_pApi->Release(); }
+
+  void OnFrontConnected() override { Seen("connected"); }
+  void OnRspError(CMorixFtdcRspInfoField*, int, bool) override { Seen("error"); }
+  void OnRspUserLogin(CMorixFtdcRspUserLoginField*, CMorixFtdcRspInfoField*, int, bool) override { Seen("login"); }
+
+ private:
+  CMorixFtdcMdApi* m_pApi;  // ended by Release
+};
+
+struct TReleaseCase {
+  const char* name;
+  std::function<CScenarioApi*(const char* flowPath)> make;
+  // The callback that calls Release: "connected" comes from the trading (or market-data)
+  // engine; "error" is pushed by the query front, so it comes from the trader's query engine.
+  const char* releaseOn;
+  bool trader;  // a query front too, whose login follows the trading login
+};
+
+const TReleaseCase kReleaseCases[] = {
+    {"TraderOnTradeEngineThread", [](const char* p) -> CScenarioApi* { return new CTraderScenario(p); },
+     "connected", true},
+    {"TraderOnQueryEngineThread", [](const char* p) -> CScenarioApi* { return new CTraderScenario(p); }, "error",
+     true},
+    {"Mduser", [](const char* p) -> CScenarioApi* { return new CMduserScenario(p); }, "connected", false},
+    {"Morix", [](const char* p) -> CScenarioApi* { return new CMorixScenario(p); }, "connected", false},
+};
+
+// The child's steps; each step that is reached is reported on standard error.
+void RunScenario(const TReleaseCase& c) {
+  tavir_wux::CWuxRegister::Init();  // the fronts' framework
+  wuxtest::TempDir dir;
+  CTestFront front;
+  CTestFront queryFront;
+  wuxtest::AnswerLogins(&front);
+  wuxtest::AnswerLogins(&queryFront, true);
+  std::unique_ptr<CScenarioApi> api(c.make((dir.Path() + "/").c_str()));
+  api->releaseOn = c.releaseOn;
+  api->Start(front.Location(), queryFront.Location());
+  if (!api->log.WaitFor("connected", 1, kChildWaitMs)) return;
+  if (std::string(c.releaseOn) == "error") {
+    if (!queryFront.WaitForLive(1, kChildWaitMs)) return;
+    queryFront.Push(TTestPackage(wuxtest::kTidRspError, 0).Add(CFTDZenqRspInfoField()));
+  }
+  if (!api->log.WaitFor(std::string("released in ") + c.releaseOn, 1, kChildWaitMs)) return;
+  fprintf(stderr, "release in a callback returned\n");
+  if (api->Login(1) != 0) return;
+  if (!api->log.WaitFor("login", 1, kChildWaitMs)) return;
+  // The trading login starts the query connection's login: the query engine answers too.
+  if (c.trader && !api->log.WaitFor("query login", 1, kChildWaitMs)) return;
+  fprintf(stderr, "login answered\n");
+  api->Release();
+  fprintf(stderr, "released\n");
+}
+
+class ReleaseInCallback : public ::testing::TestWithParam<TReleaseCase> {};
+
+TEST_P(ReleaseInCallback, IsRefusedWithTheWarningAndTheObjectWorksOnUntilReleasedFromTheApplication) {
+  const TReleaseCase& c = GetParam();
+  wuxtest::ChildResult result = wuxtest::RunInChild([&c] {
+    RunScenario(c);
+    fflush(stdout);
+    fflush(stderr);
+    exit(0);  // exit-time checks (the leak checker) run
+  });
+  EXPECT_TRUE(result.exited) << "signal " << result.status << "\n" << result.err;
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "release in a callback returned\nlogin answered\nreleased\n");
+  size_t first = result.out.find(kWarning);
+  EXPECT_NE(first, std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find(kWarning, first + 1), std::string::npos) << "once only:\n" << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, ReleaseInCallback, ::testing::ValuesIn(kReleaseCases),
+                         [](const ::testing::TestParamInfo<TReleaseCase>& info) { return info.param.name; });
+
+}  // namespace
