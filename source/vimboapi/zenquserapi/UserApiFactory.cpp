@@ -5,6 +5,10 @@
 namespace tavir_wux {
 
 CZenqFtdcUserApi* CZenqFtdcUserApi::CreateFtdcUserApi(const char* flowPath, const char* kind, bool submit) {
+  // No flow path is the empty one: the current directory.
+  if (flowPath == nullptr) {
+    flowPath = "";
+  }
   // Every engine connects on its own reactor thread, so that a slow connect of one engine
   // never holds up another.
   SetStaticConnectReactor(false, false, -1);

@@ -168,6 +168,10 @@ void CFtdcUserApiImplBase::SetHeartbeatTimeout(unsigned int timeout) {
 }
 
 int CFtdcUserApiImplBase::OpenRequestLog(const char* pszReqLogFileName) {
+  // No name is the empty one, which names no file.
+  if (pszReqLogFileName == nullptr) {
+    pszReqLogFileName = "";
+  }
   if (m_fpRequestLog != nullptr) {
     fclose(m_fpRequestLog);
   }
@@ -181,6 +185,9 @@ int CFtdcUserApiImplBase::OpenRequestLog(const char* pszReqLogFileName) {
 }
 
 int CFtdcUserApiImplBase::OpenResponseLog(const char* pszRspLogFileName) {
+  if (pszRspLogFileName == nullptr) {
+    pszRspLogFileName = "";
+  }
   if (m_fpResponseLog != nullptr) {
     fclose(m_fpResponseLog);
   }

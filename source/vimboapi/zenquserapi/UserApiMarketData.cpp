@@ -46,6 +46,9 @@ int SendInstrumentPackages(CFtdcUserApiImplBase* api, CFTDCPackage* package, uin
 }  // namespace
 
 int CFtdcUserApiImplBase::SubMarketData(char* ppInstrumentID[], int nCount) {
+  if (ppInstrumentID == nullptr && nCount > 0) {
+    return -1;
+  }
   CLockGuard guard(&m_ApiMutex);
   int first = SendInstrumentPackages(this, &m_ReqPackage, kTidSubMarketData, ppInstrumentID, nCount);
   KeepFirstFailure(&first, SendToDiaglogFlow());
@@ -57,6 +60,9 @@ int CFtdcUserApiImplBase::SubMarketData(char* ppInstrumentID[], int nCount) {
 }
 
 int CFtdcUserApiImplBase::UnSubMarketData(char* ppInstrumentID[], int nCount) {
+  if (ppInstrumentID == nullptr && nCount > 0) {
+    return -1;
+  }
   CLockGuard guard(&m_ApiMutex);
   int first = SendInstrumentPackages(this, &m_ReqPackage, kTidUnSubMarketData, ppInstrumentID, nCount);
   m_ReqPackage.GetFTDCHeader()->Chain = FTDC_CHAIN_LAST;
