@@ -120,6 +120,8 @@ struct TNullCase {
   // Null: with null the case does exactly what it does with the empty text (the same
   // exit, the same output). Otherwise what the child reports on standard error.
   const char* reported;
+  // With reported: what standard output ends with (the libraries' own lines).
+  const char* printedLast = "";
 };
 
 // The objects made for the operations other than the factories.
@@ -168,7 +170,7 @@ const TNullCase kNullCases[] = {
        Report("result", Trader()->OpenRequestLog(text));
        ReportFiles();
      },
-     0, "result 1\nfiles: flow\n"},
+     0, "result 1\nfiles: flow\n", "Can't open request log file []\nCan't open request log file []\n"},
     {"TraderOpenResponseLog",
      [](const char* text) {
        Report("result", Trader()->OpenResponseLog(text));
@@ -324,6 +326,10 @@ TEST_P(NullArgument, NeitherThrowsNorCrashes) {
   EXPECT_EQ(withNull.status, c.exitStatus) << withNull.out << withNull.err;
   if (c.reported != nullptr) {
     EXPECT_EQ(withNull.err, c.reported);
+    const std::string last = c.printedLast;
+    EXPECT_TRUE(withNull.out.size() >= last.size() &&
+                withNull.out.compare(withNull.out.size() - last.size(), last.size(), last) == 0)
+        << withNull.out;
     return;
   }
   wuxtest::ChildResult withEmpty = RunCase(c, "");
