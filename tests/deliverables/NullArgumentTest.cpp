@@ -86,8 +86,9 @@ class CLoggedIn {
   ~CLoggedIn() { m_pApi->Release(); }
   TApi* operator->() const { return m_pApi; }
 
-  // Reports the instruments that reached the front in packages of tid: a logout sent
-  // behind them on the same flow shows that everything sent before it has arrived.
+  // Reports the packages of tid that reached the front, each as its instruments: a
+  // logout sent behind them on the same flow shows that everything sent before it has
+  // arrived.
   void ReportSent(uint32_t tid) {
     TLogout logout{};
     m_pApi->ReqUserLogout(&logout, 2);
@@ -95,8 +96,10 @@ class CLoggedIn {
     std::string line = "sent:";
     for (const TReceivedPackage& package : m_Front.Requests()) {
       if (package.tid != tid) continue;
+      line += " (";
       CFTDZenqSpecificInstrumentField instrument;
-      for (int i = 0; package.Get(&instrument, i); ++i) line += std::string(" [") + instrument.InstrumentID + "]";
+      for (int i = 0; package.Get(&instrument, i); ++i) line += std::string("[") + instrument.InstrumentID + "]";
+      line += ")";
     }
     fprintf(stderr, "%s\n", line.c_str());
   }
@@ -231,7 +234,7 @@ const TNullCase kNullCases[] = {
        Report("result", api->SubMarketData(ids, 2));
        api.ReportSent(wuxtest::kTidReqSubMarketData);
      },
-     0, "result 0\nsent: [a] []\n"},
+     0, "result 0\nsent: ([a][]) ()\n"},
     {"MduserUnSubMarketDataNullEntry",
      [](const char*) {
        CLoggedInMduser api(Mduser());
@@ -239,7 +242,7 @@ const TNullCase kNullCases[] = {
        Report("result", api->UnSubMarketData(ids, 2));
        api.ReportSent(wuxtest::kTidReqUnSubMarketData);
      },
-     0, "result 0\nsent: [a] []\n"},
+     0, "result 0\nsent: ([a][])\n"},
 
     // The alternate market-data library.
     {"MorixCreateFtdcMdApi",
@@ -281,7 +284,7 @@ const TNullCase kNullCases[] = {
        Report("result", api->SubMarketData(ids, 2));
        api.ReportSent(wuxtest::kTidReqSubMarketData);
      },
-     0, "result 0\nsent: [a] []\n"},
+     0, "result 0\nsent: ([a][]) ()\n"},
     {"MorixUnSubMarketDataNullEntry",
      [](const char*) {
        CLoggedInMorix api(Morix());
@@ -289,7 +292,7 @@ const TNullCase kNullCases[] = {
        Report("result", api->UnSubMarketData(ids, 2));
        api.ReportSent(wuxtest::kTidReqUnSubMarketData);
      },
-     0, "result 0\nsent: [a] []\n"},
+     0, "result 0\nsent: ([a][])\n"},
 };
 
 void PrintTo(const TNullCase& c, std::ostream* out) { *out << c.name; }

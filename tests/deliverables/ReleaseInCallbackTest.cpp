@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "deliverables/LibraryObjects.h"
@@ -166,6 +167,8 @@ void RunScenario(const TReleaseCase& c) {
   api->Release();
   fprintf(stderr, "released\n");
 }
+
+void PrintTo(const TReleaseCase& c, std::ostream* out) { *out << c.name; }
 
 class ReleaseInCallback : public ::testing::TestWithParam<TReleaseCase> {};
 
