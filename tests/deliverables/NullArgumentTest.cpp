@@ -72,7 +72,6 @@ template <class TApi, class TSpi, class TLogin, class TLogout>
 class CLoggedIn {
  public:
   explicit CLoggedIn(TApi* api) : m_pApi(api) {
-    tavir_wux::CWuxRegister::Init();  // the front's framework
     wuxtest::AnswerLogins(&m_Front);
     m_pApi->RegisterSpi(&m_Spi);
     m_pApi->RegisterFront(m_Front.Location().c_str());
@@ -297,16 +296,19 @@ const TNullCase kNullCases[] = {
 
 void PrintTo(const TNullCase& c, std::ostream* out) { *out << c.name; }
 
-// The child's output without what differs from run to run: the numbers of the threads
-// that announce themselves.
-std::string WithoutThreadIds(const std::string& text) {
-  return std::regex_replace(text, std::regex("ThreadId\\[[0-9]+\\]"), "ThreadId[]");
+// The libraries' output without what differs from run to run: the numbers of the threads
+// that announce themselves, and the line of the test front's thread, which comes at any
+// place among them.
+std::string LibraryOutput(const std::string& text) {
+  std::string kept = std::regex_replace(text, std::regex(".*name\\[\\.testfront\\]\n"), "");
+  return std::regex_replace(kept, std::regex("ThreadId\\[[0-9]+\\]"), "ThreadId[]");
 }
 
 wuxtest::ChildResult RunCase(const TNullCase& c, const char* text) {
   wuxtest::TempDir dir;
   wuxtest::ChildResult result = wuxtest::RunInChild([&] {
     if (chdir(dir.Path().c_str()) != 0) return;
+    tavir_wux::CWuxRegister::Init();  // the test fronts' framework, before any library's
     // The child must not go back into the test runner: what a library throws ends it here.
     try {
       c.call(text);
@@ -316,7 +318,7 @@ wuxtest::ChildResult RunCase(const TNullCase& c, const char* text) {
       _exit(3);
     }
   });
-  result.out = WithoutThreadIds(result.out);
+  result.out = LibraryOutput(result.out);
   return result;
 }
 
