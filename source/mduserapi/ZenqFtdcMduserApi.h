@@ -3,7 +3,8 @@
 // fronts (or name servers), multicast addresses and topics, calls Init, logs in and
 // subscribes instruments (from any thread), and ends the object with Release, never with
 // delete. Callbacks arrive on the object's one connection thread, multicast market data
-// included. Records passed to a callback live only for the call.
+// included. Records passed to a callback live only for the call. A null text argument is
+// taken as the empty text.
 #pragma once
 
 #include "ZenqFtdcUserApiStruct.h"
@@ -54,6 +55,8 @@ class WUX_EXPORT CZenqFtdcMduserApi {
   CZenqFtdcMduserApi(const CZenqFtdcMduserApi& other);
   CZenqFtdcMduserApi& operator=(const CZenqFtdcMduserApi& other);
 
+  // Ends the object. Made in a callback it is refused with a warning and does nothing:
+  // call it from another thread.
   virtual void Release() = 0;  // 0
   virtual void Init() = 0;  // 1
   virtual int Join() = 0;  // 2
@@ -73,7 +76,8 @@ class WUX_EXPORT CZenqFtdcMduserApi {
   // A topic sequence file that cannot be opened in the flow directory stops the process,
   // by design.
   virtual void SubscribeTopic(unsigned int nTopicID, TResumeType nResumeType) = 0;  // 9
-  // ppInstrumentID holds at least nCount entries; null entries are allowed. These three
+  // ppInstrumentID holds at least nCount entries, of which any may be null; a null array
+  // with a positive count returns -1 and sends nothing. These three
   // return 0 once every package is queued, -1 (not 0) without a session (before the first
   // connection and between connections), otherwise the first failure (-1, -2 or -3).
   virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 10

@@ -4,7 +4,7 @@
 // CMorixFtdcMdSpi and fronts (or name servers), calls Init, logs in and subscribes
 // instruments (from any thread), and ends the object with Release, never with delete.
 // Callbacks arrive on the object's one connection thread. Records passed to a callback
-// live only for the call.
+// live only for the call. A null text argument is taken as the empty text.
 #pragma once
 
 #include "MorixFtdcUserApiStruct.h"
@@ -49,6 +49,8 @@ class WUX_EXPORT CMorixFtdcMdApi {
   CMorixFtdcMdApi(const CMorixFtdcMdApi& other);
   CMorixFtdcMdApi& operator=(const CMorixFtdcMdApi& other);
 
+  // Ends the object. Made in a callback it is refused with a warning and does nothing:
+  // call it from another thread.
   virtual void Release() = 0;  // 0
   virtual void Init() = 0;  // 1
   virtual int Join() = 0;  // 2
@@ -60,7 +62,8 @@ class WUX_EXPORT CMorixFtdcMdApi {
   virtual void ReservedCallA() = 0;  // 6: no effect
   // Register before Init; the object never deletes it.
   virtual void RegisterSpi(CMorixFtdcMdSpi* pSpi) = 0;  // 7
-  // ppInstrumentID holds at least nCount entries; null entries are allowed. Both return
+  // ppInstrumentID holds at least nCount entries, of which any may be null; a null array
+  // with a positive count returns -1 and sends nothing. Both return
   // 0 once every package is queued, -1 (not 0) without a session (before the first
   // connection and between connections), otherwise the first failure (-1, -2 or -3).
   virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 8

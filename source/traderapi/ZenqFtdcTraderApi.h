@@ -5,7 +5,8 @@
 // and topic subscriptions, calls Init, trades and queries through the operations (from
 // any thread) and ends the object with Release, never with delete. The object runs two
 // connections, trading and query, each on a thread of its own: callbacks arrive on both
-// threads, at the same time. Records passed to a callback live only for the call.
+// threads, at the same time. Records passed to a callback live only for the call. A null
+// text argument is taken as the empty text.
 #pragma once
 
 #include "ZenqFtdcUserApiStruct.h"
@@ -176,6 +177,8 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   CZenqFtdcTraderApi(const CZenqFtdcTraderApi& other);
   CZenqFtdcTraderApi& operator=(const CZenqFtdcTraderApi& other);
 
+  // Ends the object. Made in a callback it is refused with a warning and does nothing:
+  // call it from another thread.
   virtual void Release() = 0;  // 0
   virtual void Init() = 0;  // 1
   virtual int Join() = 0;  // 2
@@ -198,7 +201,8 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   virtual void SubscribeForQuote(TResumeType nResumeType) = 0;  // 12
   virtual void SetHeartbeatTimeout(unsigned int timeout) = 0;  // 13
   // The two logs are written as NAME_trade (trading connection) and NAME_qry (query
-  // connection); ReqUserLogin is not written to the request log.
+  // connection); ReqUserLogin is not written to the request log. A null name opens
+  // nothing.
   virtual int OpenRequestLog(const char* pszReqLogFileName) = 0;  // 14
   virtual int OpenResponseLog(const char* pszRspLogFileName) = 0;  // 15
   virtual int RegisterDSProxyUserCert(CFTDZenqDSProxyCheckUserInfoField* pDSProxyCheckUserInfo, CFTDZenqDSProxyUserCertInField* pDSProxyUserCertIn, CFTDZenqDSProxyUserCertOutField* pDSProxyUserCertOut) = 0;  // 16

@@ -133,6 +133,10 @@ def banner(purpose, comment='//'):
 
 # What a user of an operation needs to know beyond its declaration, written above it.
 API_NOTES = {
+    'Release': [
+        'Ends the object. Made in a callback it is refused with a warning and does nothing:',
+        'call it from another thread.',
+    ],
     'RegisterFront': [
         'By design, an empty or malformed location ("tcp://127.0.0.1:17001") stops the process',
         'here, and an unknown channel or a missing port when the library connects to it; the',
@@ -148,7 +152,8 @@ API_NOTES = {
     ],
     'OpenRequestLog': [
         'The two logs are written as NAME_trade (trading connection) and NAME_qry (query',
-        'connection); ReqUserLogin is not written to the request log.',
+        'connection); ReqUserLogin is not written to the request log. A null name opens',
+        'nothing.',
     ],
 }
 
@@ -160,7 +165,8 @@ def public_header(engine, api, spi):
         'and topic subscriptions, calls Init, trades and queries through the operations (from',
         'any thread) and ends the object with Release, never with delete. The object runs two',
         'connections, trading and query, each on a thread of its own: callbacks arrive on both',
-        'threads, at the same time. Records passed to a callback live only for the call.',
+        'threads, at the same time. Records passed to a callback live only for the call. A null',
+        'text argument is taken as the empty text.',
     ])
     out += ['#pragma once', '', '#include "ZenqFtdcUserApiStruct.h"', '',
             '#ifndef WUX_EXPORT',
