@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -17,8 +16,6 @@
 namespace ftdtest {
 
 namespace {
-
-bool Exists(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
 const char TABLE_PATH[] = "/tools/ftdfield/dictionary.txt";
 
@@ -164,28 +161,7 @@ DictionaryTable Read() {
 
 }  // namespace
 
-std::string SourceDir() {
-  const std::string fromBuild = wuxtest::SourceDirFromBuild();
-  if (!fromBuild.empty()) {
-    return fromBuild;
-  }
-  char cwd[4096];
-  if (getcwd(cwd, sizeof(cwd)) == nullptr) {
-    return ".";
-  }
-  std::string dir = cwd;
-  while (!dir.empty()) {
-    if (Exists(dir + TABLE_PATH)) {
-      return dir;
-    }
-    size_t slash = dir.rfind('/');
-    if (slash == std::string::npos) {
-      break;
-    }
-    dir.resize(slash);
-  }
-  return ".";
-}
+std::string SourceDir() { return wuxtest::SourceDir(); }
 
 const DictionaryTable& Table() {
   static const DictionaryTable table = Read();

@@ -57,8 +57,7 @@ struct DictionaryTable {
   std::map<std::string, size_t> byName;  // index into fields
 };
 
-// The source tree: from the build directory's CMake cache (WUX_BUILD_DIR, set by CTest),
-// else the first directory upward from the working directory holding the table.
+// The source tree the build was made from, wherever the test program runs.
 std::string SourceDir();
 // The table, read once; a test fails (ADD_FAILURE) when it cannot be read.
 const DictionaryTable& Table();

@@ -4,24 +4,16 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace wuxtest {
 
-// The source tree, from the build directory's cache that CTest names in WUX_BUILD_DIR
-// (source paths are compiled relative, so a file's own name does not lead there); empty
-// when there is none.
-inline std::string SourceDirFromBuild() {
-  if (const char* build = std::getenv("WUX_BUILD_DIR")) {
-    std::ifstream cache(std::string(build) + "/CMakeCache.txt");
-    const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
-    for (std::string line; std::getline(cache, line);) {
-      if (line.compare(0, key.size(), key) == 0) return line.substr(key.size());
-    }
-  }
-  return std::string();
-}
+// The source tree, as the build names it: the tables and generators are found wherever
+// the test program is started, with or without CTest.
+#ifndef WUX_SOURCE_DIR
+#error "the build defines WUX_SOURCE_DIR for the tests"
+#endif
+inline std::string SourceDir() { return WUX_SOURCE_DIR; }
 
 inline bool HavePython() { return std::system("python3 -c '' >/dev/null 2>&1") == 0; }
 

@@ -35,11 +35,6 @@ Function SlotOf(void* object, int slot) {
   return reinterpret_cast<Function>(table[slot]);
 }
 
-std::string SourceDir() {
-  const std::string dir = wuxtest::SourceDirFromBuild();
-  return dir.empty() ? "." : dir;
-}
-
 class TraderApiObjectTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { tavir_wux::CWuxRegister::Init(); }
@@ -104,7 +99,7 @@ TEST_F(TraderApiObjectTest, TraderCallbackSlotsAreInTableOrder) {
 TEST(TraderGeneratedSources, MatchTheTable) {
   if (!wuxtest::HavePython()) GTEST_SKIP() << "python3 is not available";
   std::string output;
-  EXPECT_EQ(wuxtest::RunGeneratorCheck(SourceDir(), "tools/traderapi/generate.py", &output), 0) << output;
+  EXPECT_EQ(wuxtest::RunGeneratorCheck(wuxtest::SourceDir(), "tools/traderapi/generate.py", &output), 0) << output;
 }
 
 // Standard output shows the stream limit at Init and the query connection's events; the

@@ -171,11 +171,8 @@ TEST(UserApiInterface, GeneratedSourcesMatchTheTable) {
   if (!wuxtest::HavePython()) {
     GTEST_SKIP() << "python3 is not available";
   }
-  // Without a build directory named, the working directory is taken for the source tree.
-  std::string dir = wuxtest::SourceDirFromBuild();
-  if (dir.empty()) dir = ".";
   std::string output;
-  EXPECT_EQ(wuxtest::RunGeneratorCheck(dir, "tools/userapi/generate.py", &output), 0) << output;
+  EXPECT_EQ(wuxtest::RunGeneratorCheck(wuxtest::SourceDir(), "tools/userapi/generate.py", &output), 0) << output;
 }
 
 }  // namespace
