@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -11,7 +13,11 @@
 #include <thread>
 
 #include "TraderFronts.h"
+#include "event/SelectReactor.h"
+#include "session/StaticConnectReactor.h"
+#include "support/ChildProcess.h"
 #include "testfront/TestNameServer.h"
+#include "vimboapi/zenquserapi/UserApiImpl.h"
 
 namespace tradertest {
 namespace {
@@ -61,6 +67,82 @@ bool HasRequest(const CTestFront& front, uint32_t tid, uint32_t requestId) {
   }
   return false;
 }
+
+// A text member up to its terminator or its end.
+template <size_t N>
+std::string Text(const char (&member)[N]) {
+  return std::string(member, strnlen(member, N));
+}
+
+// Polls condition for at most 10 s.
+template <typename Condition>
+bool WaitUntil(Condition condition) {
+  for (int i = 0; i < 10000; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return condition();
+}
+
+// The factory's query engine, except that the query login made after HoldNextLogin is
+// held back: the query front drops the connection and accepts no other until the engine
+// has seen the loss, the login is then made (and refused: there is no session), the
+// front accepts again, and the refusal returns to the caller only once a query login
+// has reached the front on the new connection. This is the order in which a send that
+// failed on a lost connection comes back after the next connection's login.
+class CQueryEngineHoldingALogin : public tavir_wux::CFtdcUserApiImpl {
+ public:
+  CQueryEngineHoldingALogin(const char* flowPath, CTestFront* front)
+      : CFtdcUserApiImpl(flowPath, "QryApi", NewReactor(), false), m_pFront(front) {}
+
+  void HoldNextLogin() { m_bHold = true; }
+  // Connections whose connection callback the object has had.
+  int ConnectionsHeard() const { return m_nConnectionsHeard; }
+  // Whether the held login ran its steps, and what the engine returned for it.
+  bool HeldStepsDone() const { return m_bHeldStepsDone; }
+  int HeldResult() const { return m_nHeldResult; }
+
+  int ReqQueryUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin, int nRequestID) override {
+    if (!m_bHold.exchange(false)) return CFtdcUserApiImpl::ReqQueryUserLogin(pReqUserLogin, nRequestID);
+    m_pFront->SetAccepting(false);
+    bool done = m_pFront->Disconnect() && WaitUntil([this] { return GetCurrentSessionID() == 0; });
+    int result = CFtdcUserApiImpl::ReqQueryUserLogin(pReqUserLogin, nRequestID);
+    m_pFront->SetAccepting(true);
+    done = done && m_pFront->WaitForTid(kTidReqQueryUserLogin, nullptr, 10000);
+    m_nHeldResult = result;
+    m_bHeldStepsDone = done;
+    return result;
+  }
+
+  void OnSessionConnected(tavir_wux::CSession* session) override {
+    CFtdcUserApiImpl::OnSessionConnected(session);
+    ++m_nConnectionsHeard;
+  }
+
+ private:
+  // As the factory makes an engine's reactor.
+  static tavir_wux::CReactor* NewReactor() {
+    tavir_wux::SetStaticConnectReactor(false, false, -1);
+    return new tavir_wux::CSelectReactor(false);
+  }
+
+  CTestFront* m_pFront;  // not owned; the fixture's query front outlives the engine
+  std::atomic<bool> m_bHold{false};
+  std::atomic<bool> m_bHeldStepsDone{false};
+  std::atomic<int> m_nHeldResult{0};
+  std::atomic<int> m_nConnectionsHeard{0};
+};
+
+// The fixture on a query engine that can hold a login back.
+class TraderHeldQueryLoginTest : public TraderFrontsTest {
+ protected:
+  CZenqFtdcUserApi* MakeQueryEngine(const std::string& flowPath) override {
+    m_pHoldingEngine = new CQueryEngineHoldingALogin(flowPath.c_str(), &m_QueryFront);
+    return m_pHoldingEngine;
+  }
+
+  CQueryEngineHoldingALogin* m_pHoldingEngine = nullptr;  // owned by m_pApi
+};
 
 }  // namespace
 
@@ -338,6 +420,56 @@ TEST_F(TraderFrontsTest, ARefusedProxyLoginStillReplacesTheSavedLoginData) {
   EXPECT_EQ(m_Spi.QueryLoginRequestId(), 77);
 }
 
+// A null login record is refused and sent nowhere, and the data of the last real login
+// stays: the query login that follows carries it. Each null call is first made in a child
+// of the object not yet started, so that a crash shows as a failure of this test alone.
+TEST_F(TraderFrontsTest, ANullLoginRecordIsRefusedAndKeepsTheSavedLoginData) {
+  struct TNullLogin {
+    const char* name;
+    int (*call)(CFtdcTraderApiImpl* api);
+  };
+  const TNullLogin kNullLogins[] = {
+      {"ReqUserLogin", [](CFtdcTraderApiImpl* api) { return api->ReqUserLogin(nullptr, 42); }},
+      {"ReqProxyUserLogin", [](CFtdcTraderApiImpl* api) { return api->ReqProxyUserLogin(nullptr, 43); }},
+  };
+  for (const TNullLogin& null : kNullLogins) {
+    SCOPED_TRACE(null.name);
+    wuxtest::ChildResult child = wuxtest::RunInChild([&] { _exit(null.call(m_pApi) == -1 ? 0 : 1); });
+    ASSERT_TRUE(child.exited) << "ended by signal " << child.status << "\n" << child.err;
+    ASSERT_EQ(child.status, 0) << "did not return -1";
+  }
+
+  m_QueryFront.SetAccepting(false);
+  AnswerTradeLogins();
+  m_pApi->Init();
+  ASSERT_TRUE(m_Spi.WaitCount("OnFrontConnected", 1));
+  EXPECT_EQ(Login("user1", "broker1", "secret1", 41), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspError", 1));
+  for (const TNullLogin& null : kNullLogins) EXPECT_EQ(null.call(m_pApi), -1) << null.name;
+  // Nothing went out: the next package the trade front receives is a later order.
+  const size_t before = m_TradeFront.RequestCount();
+  CFTDZenqInputOrderField order;
+  ASSERT_EQ(m_pApi->ReqOrderInsert(&order, 50), 0);
+  ASSERT_TRUE(m_TradeFront.WaitForTid(0x5020));
+  std::vector<TReceivedPackage> received = m_TradeFront.Requests();
+  ASSERT_EQ(received.size(), before + 1);
+  EXPECT_EQ(received.back().tid, 0x5020u);
+
+  m_QueryFront.SetAccepting(true);
+  TReceivedPackage tradeLogin, queryLogin;
+  ASSERT_TRUE(m_TradeFront.WaitForTid(kTidReqUserLogin, &tradeLogin));
+  ASSERT_TRUE(m_QueryFront.WaitForTid(kTidReqQueryUserLogin, &queryLogin));
+  CFTDZenqReqUserLoginField traded, queried;
+  ASSERT_TRUE(tradeLogin.Get(&traded));
+  ASSERT_TRUE(queryLogin.Get(&queried));
+  EXPECT_EQ(Text(queried.UserID), "user1");
+  EXPECT_EQ(Text(queried.BrokerID), "broker1");
+  // Both engines send the password converted, keyed by the user: the same text.
+  EXPECT_NE(Text(queried.Password), "");
+  EXPECT_EQ(Text(queried.Password), Text(traded.Password));
+  EXPECT_EQ(queryLogin.requestId, 41u);
+}
+
 // A query login that is still unanswered is not sent again by the next trade login.
 TEST_F(TraderFrontsTest, AnUnansweredQueryLoginIsNotSentTwiceOnOneConnection) {
   AnswerTradeLogins();
@@ -354,6 +486,30 @@ TEST_F(TraderFrontsTest, AnUnansweredQueryLoginIsNotSentTwiceOnOneConnection) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(QueryLoginsReceived(), 2);
+}
+
+// A query login refused on a connection that has since been replaced does not clear the
+// mark of the login already sent on the new one: the next trade login sends no second.
+TEST_F(TraderHeldQueryLoginTest, ARefusalFromAnOlderQueryConnectionKeepsTheNewConnectionsLoginMarked) {
+  AnswerTradeLogins();  // the query front leaves its logins unanswered
+  InitAndConnectBoth();
+  // The trade login's answer, not the query connection, makes the login that is held.
+  ASSERT_TRUE(WaitUntil([this] { return m_pHoldingEngine->ConnectionsHeard() == 1; }));
+  m_pHoldingEngine->HoldNextLogin();
+  EXPECT_EQ(Login("u1", "b1", "pw", 5), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspError", 1, 30000));  // behind the held login's steps
+  ASSERT_TRUE(m_pHoldingEngine->HeldStepsDone());
+  ASSERT_EQ(m_pHoldingEngine->HeldResult(), -1);
+  ASSERT_EQ(m_QueryFront.ConnectionCount(), 2);
+
+  EXPECT_EQ(Login("u1", "b1", "pw", 6), 0);
+  ASSERT_TRUE(m_Spi.WaitCount("OnRspError", 2));
+  EXPECT_EQ(QueryLoginsReceived(), 1);
+  for (const TReceivedPackage& p : m_QueryFront.Requests()) {
+    if (p.tid == kTidReqQueryUserLogin) {
+      EXPECT_EQ(p.connection, 2);
+    }
+  }
 }
 
 // The trade login and the query connection come at the same moment, again and again:

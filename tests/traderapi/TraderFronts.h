@@ -133,7 +133,7 @@ class TraderFrontsTest : public ::testing::Test {
   void SetUp() override {
     std::string flowPath = m_Dir.Path() + "/";
     m_pTradeEngine = CZenqFtdcUserApi::CreateFtdcUserApi(flowPath.c_str(), "TraderApi", true);
-    m_pQueryEngine = CZenqFtdcUserApi::CreateFtdcUserApi(flowPath.c_str(), "QryApi", false);
+    m_pQueryEngine = MakeQueryEngine(flowPath);
     for (CZenqFtdcUserApi* engine : {m_pTradeEngine, m_pQueryEngine}) {
       CFtdcUserApiImplBase* base = static_cast<CFtdcUserApiImplBase*>(engine);
       base->SetReconnectDelay(20);
@@ -147,6 +147,11 @@ class TraderFrontsTest : public ::testing::Test {
 
   void TearDown() override {
     if (m_pApi != nullptr) m_pApi->Release();
+  }
+
+  // The query engine the object is built on: the factory's, unless a test puts its own.
+  virtual CZenqFtdcUserApi* MakeQueryEngine(const std::string& flowPath) {
+    return CZenqFtdcUserApi::CreateFtdcUserApi(flowPath.c_str(), "QryApi", false);
   }
 
   // The trade front answers every login with success and the trading day, then with an
