@@ -407,6 +407,8 @@ TEST_F(TraderFrontsTest, ARefusedProxyLoginStillReplacesTheSavedLoginData) {
 
   ASSERT_TRUE(m_QueryFront.Disconnect());
   ASSERT_TRUE(m_Spi.WaitCount("OnRspQueryUserLogin", 2));
+  // The front records a request after answering it.
+  ASSERT_EQ(QueryLoginsReceived(), 2);
   std::vector<TReceivedPackage> logins;
   for (const TReceivedPackage& p : m_QueryFront.Requests()) {
     if (p.tid == kTidReqQueryUserLogin) logins.push_back(p);
@@ -446,14 +448,13 @@ TEST_F(TraderFrontsTest, ANullLoginRecordIsRefusedAndKeepsTheSavedLoginData) {
   EXPECT_EQ(Login("user1", "broker1", "secret1", 41), 0);
   ASSERT_TRUE(m_Spi.WaitCount("OnRspError", 1));
   for (const TNullLogin& null : kNullLogins) EXPECT_EQ(null.call(m_pApi), -1) << null.name;
-  // Nothing went out: the next package the trade front receives is a later order.
-  const size_t before = m_TradeFront.RequestCount();
+  // Nothing went out: a later order follows the first login on the trade connection.
   CFTDZenqInputOrderField order;
   ASSERT_EQ(m_pApi->ReqOrderInsert(&order, 50), 0);
   ASSERT_TRUE(m_TradeFront.WaitForTid(0x5020));
-  std::vector<TReceivedPackage> received = m_TradeFront.Requests();
-  ASSERT_EQ(received.size(), before + 1);
-  EXPECT_EQ(received.back().tid, 0x5020u);
+  std::vector<uint32_t> tids;
+  for (const TReceivedPackage& p : m_TradeFront.Requests()) tids.push_back(p.tid);
+  EXPECT_EQ(tids, (std::vector<uint32_t>{kTidReqUserLogin, 0x5020}));
 
   m_QueryFront.SetAccepting(true);
   TReceivedPackage tradeLogin, queryLogin;

@@ -179,6 +179,13 @@ class TraderFrontsTest : public ::testing::Test {
     m_pApi->Init();
     ASSERT_TRUE(m_Spi.WaitCount("OnFrontConnected", 1));
     ASSERT_TRUE(m_QueryFront.WaitForLive(1));
+    // The front counts the connection before the query engine has taken it for its session
+    // and can send on it.
+    CFtdcUserApiImplBase* query = static_cast<CFtdcUserApiImplBase*>(m_pQueryEngine);
+    for (int i = 0; i < 1000 && query->GetCurrentSessionID() == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_NE(query->GetCurrentSessionID(), 0u);
   }
 
   // Query logins the query front received so far; first makes sure that whatever the
