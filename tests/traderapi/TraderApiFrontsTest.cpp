@@ -438,7 +438,7 @@ TEST_F(TraderFrontsTest, ANullLoginRecordIsRefusedAndKeepsTheSavedLoginData) {
     SCOPED_TRACE(null.name);
     wuxtest::ChildResult child = wuxtest::RunInChild([&] { _exit(null.call(m_pApi) == -1 ? 0 : 1); });
     ASSERT_TRUE(child.exited) << "ended by signal " << child.status << "\n" << child.err;
-    ASSERT_EQ(child.status, 0) << "did not return -1";
+    ASSERT_EQ(child.status, 0) << "the child ends with 0 when the call returns -1\n" << child.err;
   }
 
   m_QueryFront.SetAccepting(false);
