@@ -14,6 +14,7 @@
 #include "support/CallbackLog.h"
 #include "support/TempDir.h"
 #include "support/UdpProbe.h"
+#include "testfront/TestFront.h"
 #include "testfront/TestMulticastSender.h"
 #include "vimboapi/zenquserapi/EngineTestSupport.h"
 #include "vimboapi/zenquserapi/MultiPackageHandler.h"
@@ -26,6 +27,7 @@ using namespace enginetest;
 
 class MarketSpi : public CZenqFtdcUserSpi {
  public:
+  void OnFrontConnected() override { Record("connected"); }
   void OnHeartBeatWarning(int lapse) override { Record("warning " + std::to_string(lapse)); }
   void OnPackageStart(int topic, int) override { Record("start " + std::to_string(topic)); }
   void OnPackageEnd(int topic, int) override { Record("end " + std::to_string(topic)); }
@@ -130,6 +132,36 @@ TEST_F(MultiChannel, ASecondFrontReplacesTheFirstSession) {
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   std::vector<std::string> expected = {"start 2", "depth new 2", "end 2"};
   EXPECT_EQ(spi_.Events(), expected);
+}
+
+// Fronts registered from the application's thread after Init, while the engine runs a
+// session with its trading front: the first delivers, the replacement takes its place
+// (the thread sanitizer build checks that the sessions are made and closed on the
+// reactor thread only).
+TEST_F(MultiChannel, FrontsRegisteredAfterInitOnAConnectedEngine) {
+  CTestFront front;
+  std::string first = Location();
+  std::string second = Location();
+  CTestMulticastSender oldSender(first);
+  CTestMulticastSender newSender(second);
+  engine_->RegisterFront(front.Location().c_str());
+  engine_->Init();
+  ASSERT_TRUE(spi_.WaitForEvents(1, 20000));
+  ASSERT_TRUE(front.WaitForLive(1, 20000));
+  engine_->EnableMultiChannel(true);
+  engine_->RegisterMultiChannelFront(first.c_str());
+  ASSERT_TRUE(oldSender.SendSnapshot(1, {Depth("old", 1)}));
+  ASSERT_TRUE(spi_.WaitForEvents(4, 20000));
+  engine_->RegisterMultiChannelFront(second.c_str());
+  // The first session is closed by now: what its sender sends reaches nobody.
+  ASSERT_TRUE(oldSender.SendSnapshot(1, {Depth("old", 2)}));
+  ASSERT_TRUE(newSender.SendSnapshot(2, {Depth("new", 3)}));
+  ASSERT_TRUE(newSender.SendSnapshot(2, {Depth("new", 4)}));
+  ASSERT_TRUE(spi_.WaitForEvents(10, 20000));
+  std::vector<std::string> expected = {"connected", "start 1", "depth old 1", "end 1", "start 2",
+                                       "depth new 3", "end 2", "start 2", "depth new 4", "end 2"};
+  EXPECT_EQ(spi_.Events(), expected);
+  EXPECT_EQ(front.ConnectionCount(), 1);
 }
 
 // A delta package through the store: bracketed, each field merged and delivered.

@@ -4,6 +4,7 @@
 // one pass over the fronts.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -249,6 +250,61 @@ TEST_F(NameServerPhase, LostSessionAsksAgainAndTheNewListReplacesTheOld) {
   ASSERT_TRUE(spi_.WaitForEvents(3));
   EXPECT_EQ(engine_->GetNsSymbol(), "two");
   EXPECT_EQ(engine_->GetConnecterManager()->GetConnecterCount(), 1);
+}
+
+// A thread logs in again and again while a lost session leads to a second name-server
+// pass with a new symbol: every login carries the old or the new symbol whole (the
+// thread sanitizer build checks that the symbol is handed over under its lock).
+TEST_F(NameServerPhase, LoginsDuringASecondPassCarryTheOldOrTheNewSymbolWhole) {
+  Make();
+  CTestFront second;
+  const std::string oldSymbol = "OLD-" + std::string(40, 'o');
+  const std::string newSymbol = "NEW-" + std::string(46, 'n');
+  ns_.SetResponse(CTestNameServer::Response(front_.Location(), oldSymbol));
+  engine_->RegisterNameServer(ns_.Location().c_str(), "c");
+  engine_->Init();
+  ASSERT_TRUE(WaitConnected());
+  std::atomic<bool> stop{false};
+  std::thread logins([&] {
+    CFTDZenqReqUserLoginField login;
+    std::strcpy(login.UserID, "u");
+    std::strcpy(login.Password, "p");
+    for (int i = 1; !stop.load(); ++i) {
+      engine_->ReqUserLogin(&login, i);
+      std::this_thread::yield();
+    }
+  });
+  // The second pass starts once logins with the old symbol have reached the first front,
+  // and the thread goes on until logins reach the front of the new answer.
+  bool ok = front_.WaitForTid(0x5001, nullptr, 20000);
+  if (ok) {
+    ns_.SetResponse(CTestNameServer::Response(second.Location(), newSymbol));
+    front_.SetAccepting(false);
+    front_.DisconnectAll();
+    ok = ns_.WaitForRequests(2, 20000) && second.WaitForTid(0x5001, nullptr, 20000);
+  }
+  stop = true;
+  logins.join();
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(engine_->GetNsSymbol(), newSymbol);
+  struct Side {
+    CTestFront* front;
+    const std::string* symbol;
+  } sides[] = {{&front_, &oldSymbol}, {&second, &newSymbol}};
+  for (const Side& side : sides) {
+    int count = 0;
+    for (const TReceivedPackage& p : side.front->Requests()) {
+      if (p.tid != 0x5001) continue;
+      ++count;
+      CFTDZenqQiltSymbolField symbol;
+      ASSERT_TRUE(p.Get(&symbol));
+      // The new symbol is taken before the new session has its flows, and the old
+      // session's flows are gone before the name server is asked again.
+      EXPECT_EQ(std::string(symbol.QiltSymbol, strnlen(symbol.QiltSymbol, sizeof(symbol.QiltSymbol))),
+                *side.symbol);
+    }
+    EXPECT_GT(count, 0);
+  }
 }
 
 // The framing check on its own: lengths, terminators and the receive buffer's bound.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "vimboapi/zenquserapi/TopicsFiles.h"
@@ -172,7 +173,10 @@ TEST_F(DepthStorage, ShortDeltaAddsNothingBeyondItsEnd) {
   store.UpdateDepthMarketData(base, 3);
   CFTDZenqDepthMarketDataField stored = store.Find(3, "b2")->Field;
 
+  // The body behind the cut is a full wire image with no zero byte: a decoder reading
+  // past the cut would add it.
   CFTDZenqDepthMarketDataField delta;
+  std::memset(static_cast<void*>(&delta), 0x22, sizeof(delta));
   std::strcpy(delta.TradingDay, "\x01");
   delta.SettlementID = 2;
   std::strcpy(delta.InstrumentID, "b2");
@@ -196,6 +200,22 @@ TEST_F(DepthStorage, ShortDeltaAddsNothingBeyondItsEnd) {
   EXPECT_EQ(merged.SettlementID, stored.SettlementID + 2);
   EXPECT_EQ(merged.ReferencePrice, stored.ReferencePrice);
   EXPECT_STREQ(merged.ExchangeID, "SHFE");
+  // Every member behind the cut keeps its stored value, in the store too.
+  int behind = 0;
+  std::string changed;
+  for (int i = 0; i < describe.m_nMemberCount; ++i) {
+    const TFieldMember& member = describe.m_Members[i];
+    if (member.m_nStreamOffset < cut) continue;
+    ++behind;
+    for (const void* image : {static_cast<const void*>(&merged), static_cast<const void*>(&store.Find(3, "b2")->Field)}) {
+      if (std::memcmp(Bytes(image) + member.m_nStructOffset, Bytes(&stored) + member.m_nStructOffset,
+                      static_cast<size_t>(member.m_nSize)) != 0) {
+        changed += std::string(" ") + member.m_szName;
+      }
+    }
+  }
+  EXPECT_GT(behind, 10);
+  EXPECT_EQ(changed, "");
 }
 
 TEST_F(DepthStorage, DeltaWithoutSnapshotIsTheDecodedDeltaAndIsStored) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -232,6 +234,42 @@ TEST_F(EngineConnection, RequestsFromTwoThreadsAcrossReconnections) {
   stop = true;
   for (auto& t : threads) t.join();
   EXPECT_EQ(0, unexpected.load());
+}
+
+// One thread reads the session id while the front drops the session again and again:
+// every value read is 0 or the id of a session seen at its connection callback (the
+// thread sanitizer build checks that the id is shared safely).
+TEST_F(EngineConnection, SessionIdReadWhileTheSessionComesAndGoes) {
+  CFtdcUserApiImplBase* engine = Make();
+  engine->SetReconnectDelay(1);
+  std::mutex mutex;
+  std::set<uint32_t> connectedIds;  // guarded by mutex
+  spi_.onConnected = [&] {
+    std::lock_guard<std::mutex> lock(mutex);
+    connectedIds.insert(engine->GetCurrentSessionID());
+  };
+  engine->RegisterFront(front_.Location().c_str());
+  engine->Init();
+  ASSERT_TRUE(spi_.WaitForEvents(1, 20000));
+  std::atomic<bool> stop{false};
+  std::set<uint32_t> read;  // the reader's until it is joined
+  std::thread reader([&] {
+    while (!stop.load()) read.insert(engine->GetCurrentSessionID());
+  });
+  const int kDrops = 40;
+  bool ok = true;
+  for (int drop = 1; drop <= kDrops && ok; ++drop) {
+    ok = front_.WaitForLive(1, 20000) && front_.Disconnect() && spi_.WaitForEvents(2 * drop + 1, 20000);
+  }
+  stop = true;
+  reader.join();
+  ASSERT_TRUE(ok);
+  std::lock_guard<std::mutex> lock(mutex);
+  EXPECT_EQ(connectedIds.size(), static_cast<size_t>(kDrops + 1));
+  EXPECT_EQ(connectedIds.count(0), 0u);
+  for (uint32_t id : read) {
+    EXPECT_TRUE(id == 0 || connectedIds.count(id) == 1) << id;
+  }
 }
 
 }  // namespace

@@ -172,14 +172,18 @@ TEST_F(UserApiLogTest, ResponseLinesWithAndWithoutInformationAndRecord) {
   CFTDZenqRspInfoField failure;
   failure.ErrorID = -22;
   SetText(failure.ErrorMsg, "\xB4\xED\xCE\xF3");  // GBK bytes pass through unchanged
-  // A message from the wire that fills its member without a NUL, followed by other bytes.
+  // A message from the wire that fills its member without a NUL, followed by other bytes:
+  // the record's padding and what lies behind the record hold no NUL either, so only the
+  // member's width ends the message.
   struct {
     CFTDZenqRspInfoField info;
     char after[16];
   } unterminated;
+  static_assert(sizeof(CFTDZenqRspInfoField) > 4 + sizeof(unterminated.info.ErrorMsg),
+                "the record has padding behind the message");
+  memset(static_cast<void*>(&unterminated), 'Z', sizeof(unterminated));
   unterminated.info.ErrorID = 5;
   memset(unterminated.info.ErrorMsg, 'm', sizeof(unterminated.info.ErrorMsg));
-  memset(unterminated.after, 'Z', sizeof(unterminated.after));
 
   const std::string path = m_Dir.File("rsp.log");
   WithLog(path, [&](FILE* file) {
