@@ -113,7 +113,7 @@ using CLoggedInMduser = CLoggedIn<CZenqFtdcMduserApi, CMdSpi, CFTDZenqReqUserLog
 using CLoggedInMorix = CLoggedIn<CMorixFtdcMdApi, CMorixSpi, CMorixFtdcReqUserLoginField, CMorixFtdcUserLogoutField>;
 
 struct TNullCase {
-  const char* name;
+  std::string name;
   // Makes the call with text as the argument under test: null, and for a case that
   // compares, the empty text too. A case of an array ignores it.
   std::function<void(const char* text)> call;
@@ -133,7 +133,7 @@ CMorixFtdcMdApi* Morix() { return wuxtest::CreateMorix(kFlowPath); }
 
 char g_Instrument[] = "a";
 
-const TNullCase kNullCases[] = {
+const TNullCase kTextCases[] = {
     // The trader library.
     {"TraderCreateFtdcTraderApi",
      [](const char* text) {
@@ -212,36 +212,6 @@ const TNullCase kNullCases[] = {
        Report("result", api->GetMarketTopic(text));
      },
      0, nullptr},
-    {"MduserSubMarketDataNullArray",
-     [](const char*) {
-       CLoggedInMduser api(Mduser());
-       Report("result", api->SubMarketData(nullptr, 2));
-       api.ReportSent(wuxtest::kTidReqSubMarketData);
-     },
-     0, "result -1\nsent:\n"},
-    {"MduserUnSubMarketDataNullArray",
-     [](const char*) {
-       CLoggedInMduser api(Mduser());
-       Report("result", api->UnSubMarketData(nullptr, 2));
-       api.ReportSent(wuxtest::kTidReqUnSubMarketData);
-     },
-     0, "result -1\nsent:\n"},
-    {"MduserSubMarketDataNullEntry",
-     [](const char*) {
-       CLoggedInMduser api(Mduser());
-       char* ids[] = {g_Instrument, nullptr};
-       Report("result", api->SubMarketData(ids, 2));
-       api.ReportSent(wuxtest::kTidReqSubMarketData);
-     },
-     0, "result 0\nsent: ([a][]) ()\n"},
-    {"MduserUnSubMarketDataNullEntry",
-     [](const char*) {
-       CLoggedInMduser api(Mduser());
-       char* ids[] = {g_Instrument, nullptr};
-       Report("result", api->UnSubMarketData(ids, 2));
-       api.ReportSent(wuxtest::kTidReqUnSubMarketData);
-     },
-     0, "result 0\nsent: ([a][])\n"},
 
     // The alternate market-data library.
     {"MorixCreateFtdcMdApi",
@@ -262,37 +232,50 @@ const TNullCase kNullCases[] = {
        api->Release();
      },
      0, nullptr},
-    {"MorixSubMarketDataNullArray",
-     [](const char*) {
-       CLoggedInMorix api(Morix());
-       Report("result", api->SubMarketData(nullptr, 2));
-       api.ReportSent(wuxtest::kTidReqSubMarketData);
-     },
-     0, "result -1\nsent:\n"},
-    {"MorixUnSubMarketDataNullArray",
-     [](const char*) {
-       CLoggedInMorix api(Morix());
-       Report("result", api->UnSubMarketData(nullptr, 2));
-       api.ReportSent(wuxtest::kTidReqUnSubMarketData);
-     },
-     0, "result -1\nsent:\n"},
-    {"MorixSubMarketDataNullEntry",
-     [](const char*) {
-       CLoggedInMorix api(Morix());
-       char* ids[] = {g_Instrument, nullptr};
-       Report("result", api->SubMarketData(ids, 2));
-       api.ReportSent(wuxtest::kTidReqSubMarketData);
-     },
-     0, "result 0\nsent: ([a][]) ()\n"},
-    {"MorixUnSubMarketDataNullEntry",
-     [](const char*) {
-       CLoggedInMorix api(Morix());
-       char* ids[] = {g_Instrument, nullptr};
-       Report("result", api->UnSubMarketData(ids, 2));
-       api.ReportSent(wuxtest::kTidReqUnSubMarketData);
-     },
-     0, "result 0\nsent: ([a][])\n"},
 };
+
+// The array cases of a market-data library: a null array and a null entry, for a
+// subscription and its cancellation.
+template <class TLoggedIn, class TApi>
+std::vector<TNullCase> ArrayCases(const std::string& library, TApi* (*make)()) {
+  struct TArrayCall {
+    const char* name;
+    int (TApi::*call)(char* ppInstrumentID[], int nCount);
+    uint32_t tid;
+    bool nullArray;
+    const char* reported;
+  };
+  const TArrayCall calls[] = {
+      {"SubMarketDataNullArray", &TApi::SubMarketData, wuxtest::kTidReqSubMarketData, true, "result -1\nsent:\n"},
+      {"UnSubMarketDataNullArray", &TApi::UnSubMarketData, wuxtest::kTidReqUnSubMarketData, true,
+       "result -1\nsent:\n"},
+      {"SubMarketDataNullEntry", &TApi::SubMarketData, wuxtest::kTidReqSubMarketData, false,
+       "result 0\nsent: ([a][]) ()\n"},
+      {"UnSubMarketDataNullEntry", &TApi::UnSubMarketData, wuxtest::kTidReqUnSubMarketData, false,
+       "result 0\nsent: ([a][])\n"},
+  };
+  std::vector<TNullCase> cases;
+  for (const TArrayCall& c : calls) {
+    cases.push_back({library + c.name,
+                     [make, c](const char*) {
+                       TLoggedIn api(make());
+                       char* ids[] = {g_Instrument, nullptr};
+                       Report("result", (api.operator->()->*c.call)(c.nullArray ? nullptr : ids, 2));
+                       api.ReportSent(c.tid);
+                     },
+                     0, c.reported});
+  }
+  return cases;
+}
+
+std::vector<TNullCase> NullCases() {
+  std::vector<TNullCase> cases(std::begin(kTextCases), std::end(kTextCases));
+  for (const std::vector<TNullCase>& more :
+       {ArrayCases<CLoggedInMduser>("Mduser", Mduser), ArrayCases<CLoggedInMorix>("Morix", Morix)}) {
+    cases.insert(cases.end(), more.begin(), more.end());
+  }
+  return cases;
+}
 
 void PrintTo(const TNullCase& c, std::ostream* out) { *out << c.name; }
 
@@ -344,7 +327,7 @@ TEST_P(NullArgument, NeitherThrowsNorCrashes) {
   EXPECT_EQ(withNull.err, withEmpty.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(PublicOperations, NullArgument, ::testing::ValuesIn(kNullCases),
+INSTANTIATE_TEST_SUITE_P(PublicOperations, NullArgument, ::testing::ValuesIn(NullCases()),
                          [](const ::testing::TestParamInfo<TNullCase>& info) { return info.param.name; });
 
 }  // namespace

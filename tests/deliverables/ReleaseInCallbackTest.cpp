@@ -79,49 +79,34 @@ class CTraderScenario : public CScenarioApi, public CZenqFtdcTraderSpi {
   CZenqFtdcTraderApi* m_pApi;  // ended by Release
 };
 
-class CMduserScenario : public CScenarioApi, public CZenqFtdcMduserSpi {
+// The two market-data libraries differ only in their types.
+template <class TApi, class TSpi, class TLogin, class TRspLogin, class TRspInfo>
+class CMarketScenario : public CScenarioApi, public TSpi {
  public:
-  explicit CMduserScenario(const char* flowPath) : m_pApi(wuxtest::CreateMduser(flowPath)) {}
+  explicit CMarketScenario(TApi* api) : m_pApi(api) {}
   void Start(const std::string& front, const std::string&) override {
     m_pApi->RegisterSpi(this);
     m_pApi->RegisterFront(front.c_str());
     m_pApi->Init();
   }
   int Login(int requestId) override {
-    CFTDZenqReqUserLoginField login = wuxtest::LoginRecord<CFTDZenqReqUserLoginField>();
+    TLogin login = wuxtest::LoginRecord<TLogin>();
     return m_pApi->ReqUserLogin(&login, requestId);
   }
   void Release() override { m_pApi->Release(); }
 
   void OnFrontConnected() override { Seen("connected"); }
-  void OnRspError(CFTDZenqRspInfoField*, int, bool) override { Seen("error"); }
-  void OnRspUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField*, int, bool) override { Seen("login"); }
+  void OnRspError(TRspInfo*, int, bool) override { Seen("error"); }
+  void OnRspUserLogin(TRspLogin*, TRspInfo*, int, bool) override { Seen("login"); }
 
  private:
-  CZenqFtdcMduserApi* m_pApi;  // ended by Release
+  TApi* m_pApi;  // ended by Release
 };
 
-class CMorixScenario : public CScenarioApi, public CMorixFtdcMdSpi {
- public:
-  explicit CMorixScenario(const char* flowPath) : m_pApi(wuxtest::CreateMorix(flowPath)) {}
-  void Start(const std::string& front, const std::string&) override {
-    m_pApi->RegisterSpi(this);
-    m_pApi->RegisterFront(front.c_str());
-    m_pApi->Init();
-  }
-  int Login(int requestId) override {
-    CMorixFtdcReqUserLoginField login = wuxtest::LoginRecord<CMorixFtdcReqUserLoginField>();
-    return m_pApi->ReqUserLogin(&login, requestId);
-  }
-  void Release() override { m_pApi->Release(); }
-
-  void OnFrontConnected() override { Seen("connected"); }
-  void OnRspError(CMorixFtdcRspInfoField*, int, bool) override { Seen("error"); }
-  void OnRspUserLogin(CMorixFtdcRspUserLoginField*, CMorixFtdcRspInfoField*, int, bool) override { Seen("login"); }
-
- private:
-  CMorixFtdcMdApi* m_pApi;  // ended by Release
-};
+using CMduserScenario = CMarketScenario<CZenqFtdcMduserApi, CZenqFtdcMduserSpi, CFTDZenqReqUserLoginField,
+                                        CFTDZenqRspUserLoginField, CFTDZenqRspInfoField>;
+using CMorixScenario = CMarketScenario<CMorixFtdcMdApi, CMorixFtdcMdSpi, CMorixFtdcReqUserLoginField,
+                                       CMorixFtdcRspUserLoginField, CMorixFtdcRspInfoField>;
 
 struct TReleaseCase {
   const char* name;
@@ -137,8 +122,8 @@ const TReleaseCase kReleaseCases[] = {
      "connected", true},
     {"TraderOnQueryEngineThread", [](const char* p) -> CScenarioApi* { return new CTraderScenario(p); }, "error",
      true},
-    {"Mduser", [](const char* p) -> CScenarioApi* { return new CMduserScenario(p); }, "connected", false},
-    {"Morix", [](const char* p) -> CScenarioApi* { return new CMorixScenario(p); }, "connected", false},
+    {"Mduser", [](const char* p) -> CScenarioApi* { return new CMduserScenario(wuxtest::CreateMduser(p)); }, "connected", false},
+    {"Morix", [](const char* p) -> CScenarioApi* { return new CMorixScenario(wuxtest::CreateMorix(p)); }, "connected", false},
 };
 
 // The child's steps; each step that is reached is reported on standard error.
