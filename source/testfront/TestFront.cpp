@@ -278,7 +278,7 @@ class CTestFront::CImpl : private TFrontThread,
   uint32_t AppendTopic(const TTestPackage& package) {
     TTopic& topic = m_Topics[package.series];
     topic.packages.push_back(package);
-    const uint32_t sequenceNo = topic.first + static_cast<uint32_t>(topic.packages.size() - 1);
+    const uint32_t sequenceNo = static_cast<uint32_t>(topic.Count());
     for (auto& entry : m_Connections) {
       TConnection* connection = &entry.second;
       if (connection->session == nullptr) continue;

@@ -59,27 +59,19 @@ void CFtdcTraderApiImpl::Init() {
 
 void CFtdcTraderApiImpl::RegisterSpi(CZenqFtdcTraderSpi* pSpi) { m_pUserSpi.store(pSpi, std::memory_order_release); }
 
-int CFtdcTraderApiImpl::OpenRequestLog(const char* pszReqLogFileName) {
-  // No name gives no derived names: each engine is told of a log it cannot open.
-  if (pszReqLogFileName == nullptr) {
-    m_pTradeApi->OpenRequestLog(nullptr);
-    m_pQueryApi->OpenRequestLog(nullptr);
-    return 1;
-  }
-  m_pTradeApi->OpenRequestLog((std::string(pszReqLogFileName) + "_trade").c_str());
-  m_pQueryApi->OpenRequestLog((std::string(pszReqLogFileName) + "_qry").c_str());
+int CFtdcTraderApiImpl::OpenLogPair(int (CZenqFtdcUserApi::*open)(const char*), const char* name) {
+  // The derived names live until the end of each full expression, past the call.
+  (m_pTradeApi->*open)(name == nullptr ? nullptr : (std::string(name) + "_trade").c_str());
+  (m_pQueryApi->*open)(name == nullptr ? nullptr : (std::string(name) + "_qry").c_str());
   return 1;
 }
 
+int CFtdcTraderApiImpl::OpenRequestLog(const char* pszReqLogFileName) {
+  return OpenLogPair(&CZenqFtdcUserApi::OpenRequestLog, pszReqLogFileName);
+}
+
 int CFtdcTraderApiImpl::OpenResponseLog(const char* pszRspLogFileName) {
-  if (pszRspLogFileName == nullptr) {
-    m_pTradeApi->OpenResponseLog(nullptr);
-    m_pQueryApi->OpenResponseLog(nullptr);
-    return 1;
-  }
-  m_pTradeApi->OpenResponseLog((std::string(pszRspLogFileName) + "_trade").c_str());
-  m_pQueryApi->OpenResponseLog((std::string(pszRspLogFileName) + "_qry").c_str());
-  return 1;
+  return OpenLogPair(&CZenqFtdcUserApi::OpenResponseLog, pszRspLogFileName);
 }
 
 template <class TLoginRecord>

@@ -56,6 +56,9 @@ class CFtdcTraderApiImpl : public CFtdcTraderApiRouting {
 
   template <class TLoginRecord>
   void SaveLoginData(const TLoginRecord* record, int requestId);
+  // Opens one log per engine as NAME_trade and NAME_qry, by the engine operation open;
+  // no name gives no derived names, and each engine is told of a log it cannot open.
+  int OpenLogPair(int (CZenqFtdcUserApi::*open)(const char*), const char* name);
   // Sends the query connection's login when the trade login stands, the query front is
   // connected and no query login is out or done on this connection.
   void TryQueryUserLogin();

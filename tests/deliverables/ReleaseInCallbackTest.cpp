@@ -122,8 +122,10 @@ const TReleaseCase kReleaseCases[] = {
      "connected", true},
     {"TraderOnQueryEngineThread", [](const char* p) -> CScenarioApi* { return new CTraderScenario(p); }, "error",
      true},
-    {"Mduser", [](const char* p) -> CScenarioApi* { return new CMduserScenario(wuxtest::CreateMduser(p)); }, "connected", false},
-    {"Morix", [](const char* p) -> CScenarioApi* { return new CMorixScenario(wuxtest::CreateMorix(p)); }, "connected", false},
+    {"Mduser", [](const char* p) -> CScenarioApi* { return new CMduserScenario(wuxtest::CreateMduser(p)); },
+     "connected", false},
+    {"Morix", [](const char* p) -> CScenarioApi* { return new CMorixScenario(wuxtest::CreateMorix(p)); },
+     "connected", false},
 };
 
 // The child's steps; each step that is reached is reported on standard error.

@@ -109,7 +109,7 @@ bool ReadUse(const std::string& line, TableUse& use) {
 
 DictionaryTable Read() {
   DictionaryTable table;
-  std::string path = SourceDir() + TABLE_PATH;
+  std::string path = wuxtest::SourceDir() + TABLE_PATH;
   std::ifstream in(path);
   if (!in) {
     ADD_FAILURE() << "cannot read " << path;
@@ -160,8 +160,6 @@ DictionaryTable Read() {
 }
 
 }  // namespace
-
-std::string SourceDir() { return wuxtest::SourceDir(); }
 
 const DictionaryTable& Table() {
   static const DictionaryTable table = Read();

@@ -57,8 +57,6 @@ struct DictionaryTable {
   std::map<std::string, size_t> byName;  // index into fields
 };
 
-// The source tree the build was made from, wherever the test program runs.
-std::string SourceDir();
 // The table, read once; a test fails (ADD_FAILURE) when it cannot be read.
 const DictionaryTable& Table();
 // GBK bytes of a UTF-8 text (iconv); empty when it has none.

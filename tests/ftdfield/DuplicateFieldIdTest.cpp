@@ -11,6 +11,7 @@
 #include "ftdfield/OldFtdData.h"
 #include "ftdprotocol/FieldDescribeMap.h"
 #include "support/ChildProcess.h"
+#include "support/GeneratorCheck.h"
 
 using namespace ftdtest;
 
@@ -40,7 +41,7 @@ class PrintingSink : public tavir_wux::CEventSink {
 
 // The line of REGISTER_FIELD(type) in a generated source.
 int RegistrationLine(const std::string& file, const std::string& type) {
-  std::ifstream in(SourceDir() + "/" + file + ".cpp");
+  std::ifstream in(wuxtest::SourceDir() + "/" + file + ".cpp");
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (line.find("REGISTER_FIELD(" + type + ");") != std::string::npos) {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "DictionaryTable.h"
 #include "support/GeneratorCheck.h"
 
 TEST(GeneratedSources, MatchTheTable) {
@@ -13,5 +12,5 @@ TEST(GeneratedSources, MatchTheTable) {
     GTEST_SKIP() << "python3 is not available";
   }
   std::string output;
-  EXPECT_EQ(wuxtest::RunGeneratorCheck(ftdtest::SourceDir(), "tools/ftdfield/generate.py", &output), 0) << output;
+  EXPECT_EQ(wuxtest::RunGeneratorCheck(wuxtest::SourceDir(), "tools/ftdfield/generate.py", &output), 0) << output;
 }

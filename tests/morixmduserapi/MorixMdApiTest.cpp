@@ -40,12 +40,7 @@ constexpr uint32_t kTidReqUnSubMarketData = 0x5074;
 constexpr uint32_t kTidRspUnSubMarketData = 0x5075;
 
 using wuxtest::SetText;
-
-// The member's bytes up to its first terminator or its end.
-template <size_t N>
-std::string Text(const char (&member)[N]) {
-  return std::string(member, strnlen(member, N));
-}
+using wuxtest::Text;
 
 std::string Repeat(char c, size_t n) { return std::string(n, c); }
 

@@ -1,9 +1,10 @@
-// Test support: filling the fixed-width text members of records. Any thread; owns nothing.
+// Test support: filling and reading the fixed-width text members of records. Any thread; owns nothing.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 namespace wuxtest {
 
@@ -12,6 +13,12 @@ template <size_t N>
 void SetText(char (&member)[N], const char* text) {
   std::memset(member, 0, N);
   std::memcpy(member, text, std::min(N, std::strlen(text)));
+}
+
+// The member's text: its bytes up to the first terminator or its end.
+template <size_t N>
+std::string Text(const char (&member)[N]) {
+  return std::string(member, strnlen(member, N));
 }
 
 }  // namespace wuxtest

@@ -5,11 +5,11 @@
 // gets must be whole: the exchange's markets move by rules the checks below recompute.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ftdfield/FtdData.h"
@@ -33,6 +33,16 @@ using wuxtest::SetText;
 
 constexpr unsigned kMarketTopic = 100;
 constexpr int kQuick = 2;
+
+// The demos' login, in the record of either interface.
+template <class TLogin>
+TLogin DemoLogin() {
+  TLogin login{};
+  SetText(login.BrokerID, "9999");
+  SetText(login.UserID, "demo");
+  SetText(login.Password, "demo-password");
+  return login;
+}
 
 class TestExchangeClientsTest : public ::testing::Test {
  public:
@@ -62,10 +72,7 @@ class TraderClient : public tavir_wux::CZenqFtdcUserSpi {
 
   void LogIn() {
     ASSERT_TRUE(log.WaitFor("connected"));
-    CFTDZenqReqUserLoginField login;
-    SetText(login.BrokerID, "9999");
-    SetText(login.UserID, "demo");
-    SetText(login.Password, "demo-password");
+    CFTDZenqReqUserLoginField login = DemoLogin<CFTDZenqReqUserLoginField>();
     ASSERT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
     ASSERT_TRUE(log.WaitFor("login 0"));
   }
@@ -121,9 +128,9 @@ struct TDepth {
   template <class T>
   static TDepth Of(const T& record) {
     TDepth depth;
-    depth.instrument.assign(record.InstrumentID, strnlen(record.InstrumentID, sizeof record.InstrumentID));
-    depth.tradingDay.assign(record.TradingDay, strnlen(record.TradingDay, sizeof record.TradingDay));
-    depth.updateTime.assign(record.UpdateTime, strnlen(record.UpdateTime, sizeof record.UpdateTime));
+    depth.instrument = wuxtest::Text(record.InstrumentID);
+    depth.tradingDay = wuxtest::Text(record.TradingDay);
+    depth.updateTime = wuxtest::Text(record.UpdateTime);
     depth.last = record.LastPrice;
     depth.bid = record.BidPrice1;
     depth.ask = record.AskPrice1;
@@ -195,6 +202,25 @@ class DepthLog {
   std::vector<TDepth> m_Depths;
 };
 
+// What both market-data clients do through their library object: log in, then subscribe
+// and wait for the snapshot of each instrument.
+template <class TLogin, class TApi>
+void LogInClient(TApi* api, DepthLog* depths) {
+  ASSERT_TRUE(depths->log.WaitFor("connected"));
+  TLogin login = DemoLogin<TLogin>();
+  ASSERT_EQ(api->ReqUserLogin(&login, 1), 0);
+  ASSERT_TRUE(depths->log.WaitFor("login"));
+}
+
+template <class TApi>
+void SubscribeClient(TApi* api, DepthLog* depths, std::vector<std::string> instruments) {
+  std::vector<char*> ids;
+  for (std::string& instrument : instruments) ids.push_back(&instrument[0]);
+  const size_t before = depths->log.Count("depth ");
+  ASSERT_EQ(api->SubMarketData(ids.data(), static_cast<int>(ids.size())), 0);
+  ASSERT_TRUE(depths->log.WaitFor("depth ", before + ids.size()));
+}
+
 // A market-data library object on the front as the market-data demo uses it: the market
 // topic with the given resume type, a flow directory of its own or of an earlier client.
 class MdClient : public CZenqFtdcMduserSpi {
@@ -208,23 +234,8 @@ class MdClient : public CZenqFtdcMduserSpi {
   }
   ~MdClient() { m_pApi->Release(); }
 
-  void LogIn() {
-    ASSERT_TRUE(depths.log.WaitFor("connected"));
-    CFTDZenqReqUserLoginField login;
-    SetText(login.BrokerID, "9999");
-    SetText(login.UserID, "demo");
-    SetText(login.Password, "demo-password");
-    ASSERT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
-    ASSERT_TRUE(depths.log.WaitFor("login"));
-  }
-  // Subscribes and waits for the snapshot of each.
-  void Subscribe(std::vector<std::string> instruments) {
-    std::vector<char*> ids;
-    for (std::string& instrument : instruments) ids.push_back(&instrument[0]);
-    const size_t before = depths.log.Count("depth ");
-    ASSERT_EQ(m_pApi->SubMarketData(ids.data(), static_cast<int>(ids.size())), 0);
-    ASSERT_TRUE(depths.log.WaitFor("depth ", before + ids.size()));
-  }
+  void LogIn() { LogInClient<CFTDZenqReqUserLoginField>(m_pApi, &depths); }
+  void Subscribe(std::vector<std::string> instruments) { SubscribeClient(m_pApi, &depths, std::move(instruments)); }
 
   void OnFrontConnected() override { depths.log.Add("connected"); }
   void OnFrontDisconnected(int reason) override { depths.log.Add("disconnected " + std::to_string(reason)); }
@@ -320,6 +331,9 @@ class MorixClient : public CMorixFtdcMdSpi {
   }
   ~MorixClient() { m_pApi->Release(); }
 
+  void LogIn() { LogInClient<CMorixFtdcReqUserLoginField>(m_pApi, &depths); }
+  void Subscribe(std::vector<std::string> instruments) { SubscribeClient(m_pApi, &depths, std::move(instruments)); }
+
   void OnFrontConnected() override { depths.log.Add("connected"); }
   void OnFrontDisconnected(int reason) override { depths.log.Add("disconnected " + std::to_string(reason)); }
   void OnRspUserLogin(CMorixFtdcRspUserLoginField*, CMorixFtdcRspInfoField*, int, bool) override {
@@ -327,8 +341,10 @@ class MorixClient : public CMorixFtdcMdSpi {
   }
   void OnRtnDepthMarketData(CMorixFtdcDepthMarketDataField* depth) override { depths.Add(*depth); }
 
-  CMorixFtdcMdApi* m_pApi;  // owned; ended by Release
   DepthLog depths;
+
+ private:
+  CMorixFtdcMdApi* m_pApi;  // owned; ended by Release
 };
 
 TEST_F(TestExchangeClientsTest, AlternateLibraryGetsSnapshotsAndChangesOfWhatItSubscribed) {
@@ -339,18 +355,8 @@ TEST_F(TestExchangeClientsTest, AlternateLibraryGetsSnapshotsAndChangesOfWhatItS
   exchange.Tick();
 
   MorixClient client(flow.Path() + "/", front.Location());
-  ASSERT_TRUE(client.depths.log.WaitFor("connected"));
-  CMorixFtdcReqUserLoginField login{};
-  SetText(login.BrokerID, "9999");
-  SetText(login.UserID, "demo");
-  SetText(login.Password, "demo-password");
-  ASSERT_EQ(client.m_pApi->ReqUserLogin(&login, 1), 0);
-  ASSERT_TRUE(client.depths.log.WaitFor("login"));
-  char cu[] = "cu2501";
-  char ag[] = "ag2512";
-  char* ids[] = {cu, ag};
-  ASSERT_EQ(client.m_pApi->SubMarketData(ids, 2), 0);
-  ASSERT_TRUE(client.depths.log.WaitFor("depth ", 2));
+  ASSERT_NO_FATAL_FAILURE(client.LogIn());
+  ASSERT_NO_FATAL_FAILURE(client.Subscribe({"cu2501", "ag2512"}));
   exchange.Tick();
   exchange.Tick();
   ASSERT_TRUE(client.depths.log.WaitFor("depth ", 6));

@@ -260,16 +260,15 @@ TEST_F(TestFrontTest, FilteredTopicStartsAtItsEndAndKeepsItsNumberingForFollower
   RawClient other(front.Port());
   ASSERT_TRUE(front.WaitForLive(2));
 
-  TTestPackage both(0x5070, 7);
-  both.echoRequestId = false;
-  both.requestId = 7;
-  both.Add(RspInfo(1, "a")).Add(RspInfo(2, "b"));
-  TTestPackage second(0x5070, 7);
-  second.echoRequestId = false;
-  second.requestId = 7;
-  second.Add(RspInfo(2, "c"));
-  EXPECT_EQ(front.PushTopic(both), 2u);
-  EXPECT_EQ(front.PushTopic(second), 3u);
+  // Market data names its topic in the request id.
+  auto topicPackage = [] {
+    TTestPackage package(0x5070, 7);
+    package.echoRequestId = false;
+    package.requestId = 7;
+    return package;
+  };
+  EXPECT_EQ(front.PushTopic(topicPackage().Add(RspInfo(1, "a")).Add(RspInfo(2, "b"))), 2u);
+  EXPECT_EQ(front.PushTopic(topicPackage().Add(RspInfo(2, "c"))), 3u);
 
   WireFrame frame;
   ASSERT_TRUE(follower.ReadFrame(&frame));

@@ -68,22 +68,6 @@ bool HasRequest(const CTestFront& front, uint32_t tid, uint32_t requestId) {
   return false;
 }
 
-// A text member up to its terminator or its end.
-template <size_t N>
-std::string Text(const char (&member)[N]) {
-  return std::string(member, strnlen(member, N));
-}
-
-// Polls condition for at most 10 s.
-template <typename Condition>
-bool WaitUntil(Condition condition) {
-  for (int i = 0; i < 10000; ++i) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return condition();
-}
-
 // The factory's query engine, except that the query login made after HoldNextLogin is
 // held back: the query front drops the connection and accepts no other until the engine
 // has seen the loss, the login is then made (and refused: there is no session), the

@@ -42,6 +42,17 @@ constexpr uint32_t kTidRspError = 0x5000;
 constexpr int kWaitMs = 5000;
 
 using wuxtest::SetText;
+using wuxtest::Text;
+
+// Polls condition every millisecond for at most timeoutMs.
+template <typename Condition>
+bool WaitUntil(Condition condition, int timeoutMs = 10000) {
+  for (int i = 0; i < timeoutMs; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return condition();
+}
 
 inline CFTDZenqRspInfoField RspInfo(int errorId) {
   CFTDZenqRspInfoField info;
@@ -182,10 +193,7 @@ class TraderFrontsTest : public ::testing::Test {
     // The front counts the connection before the query engine has taken it for its session
     // and can send on it.
     CFtdcUserApiImplBase* query = static_cast<CFtdcUserApiImplBase*>(m_pQueryEngine);
-    for (int i = 0; i < 1000 && query->GetCurrentSessionID() == 0; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_NE(query->GetCurrentSessionID(), 0u);
+    ASSERT_TRUE(WaitUntil([query] { return query->GetCurrentSessionID() != 0; }));
   }
 
   // Query logins the query front received so far; first makes sure that whatever the

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "session/ConnecterManager.h"
+#include "support/RecordText.h"
 #include "support/TempDir.h"
 #include "testfront/TestFront.h"
 #include "testfront/TestNameServer.h"
@@ -300,8 +301,7 @@ TEST_F(NameServerPhase, LoginsDuringASecondPassCarryTheOldOrTheNewSymbolWhole) {
       ASSERT_TRUE(p.Get(&symbol));
       // The new symbol is taken before the new session has its flows, and the old
       // session's flows are gone before the name server is asked again.
-      EXPECT_EQ(std::string(symbol.QiltSymbol, strnlen(symbol.QiltSymbol, sizeof(symbol.QiltSymbol))),
-                *side.symbol);
+      EXPECT_EQ(wuxtest::Text(symbol.QiltSymbol), *side.symbol);
     }
     EXPECT_GT(count, 0);
   }
