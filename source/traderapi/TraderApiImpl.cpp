@@ -37,16 +37,20 @@ CFtdcTraderApiImpl::CFtdcTraderApiImpl(CZenqFtdcUserApi* tradeApi, CZenqFtdcUser
 void CFtdcTraderApiImpl::Release() {
   // From a callback of either engine: that engine refuses (with its warning) and goes on
   // calling this object, so neither engine nor the object may go.
-  for (CZenqFtdcUserApi* engine : {m_pTradeApi, m_pQueryApi}) {
+  //
+  // A refused call may meet a Release of the application's thread. The engines are asked
+  // in the reverse order of their release: on the query thread the query engine answers
+  // before the trade engine, which the other thread may be deleting, is looked at; on the
+  // trade thread both still stand, as the trade engine's release waits for this callback.
+  // The pointers are never cleared, so no thread reads one that another writes.
+  for (CZenqFtdcUserApi* engine : {m_pQueryApi, m_pTradeApi}) {
     if (CFtdcUserApiImplBase::IsCallbackThread(engine)) {
       engine->Release();
       return;
     }
   }
   m_pTradeApi->Release();
-  m_pTradeApi = nullptr;
   m_pQueryApi->Release();
-  m_pQueryApi = nullptr;
   delete this;
 }
 

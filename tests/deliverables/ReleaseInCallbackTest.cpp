@@ -2,7 +2,8 @@
 // refused with the warning line and the object goes on working (a login is answered into
 // the same callback object), then a Release from the application's thread ends it and the
 // process exits cleanly. The trader object has two engines, so it is tried from the
-// threads of both. Each case runs in a child with its own fronts.
+// threads of both, and from a query callback that calls it again and again while the
+// application's thread releases the object. Each case runs in a child with its own fronts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,13 +42,21 @@ class CScenarioApi {
     log.Add(name);
     if (name == releaseOn && !m_bReleased) {
       m_bReleased = true;  // only this callback's thread reads it
-      Release();
+      if (keepReleasing) {
+        log.Add("releasing in " + name);
+        do Release();
+        while (keepReleasing());
+      } else {
+        Release();
+      }
       log.Add("released in " + name);
     }
   }
 
   CallbackLog log;
   std::string releaseOn;
+  // When set, the callback named releaseOn calls Release until this says stop.
+  std::function<bool()> keepReleasing;
 
  private:
   bool m_bReleased = false;
@@ -115,6 +124,9 @@ struct TReleaseCase {
   // engine; "error" is pushed by the query front, so it comes from the trader's query engine.
   const char* releaseOn;
   bool trader;  // a query front too, whose login follows the trading login
+  // The callback calls Release again and again while the application's thread releases
+  // the object.
+  bool race = false;
 };
 
 const TReleaseCase kReleaseCases[] = {
@@ -126,7 +138,15 @@ const TReleaseCase kReleaseCases[] = {
      "connected", false},
     {"Morix", [](const char* p) -> CScenarioApi* { return new CMorixScenario(wuxtest::CreateMorix(p)); },
      "connected", false},
+    // The application's thread releases the trade engine first: the refused calls on the
+    // query thread go on after it has been deleted.
+    {"TraderOnQueryEngineThreadWhileTheApplicationReleases",
+     [](const char* p) -> CScenarioApi* { return new CTraderScenario(p); }, "query login", true, true},
 };
+
+// Refused calls made after the trade engine's connection has ended, which comes just
+// before the engine is deleted: enough to reach well past its deletion.
+constexpr int kReleasesAfterTheTradeEngine = 2000;
 
 // The child's steps; each step that is reached is reported on standard error.
 void RunScenario(const TReleaseCase& c) {
@@ -155,6 +175,30 @@ void RunScenario(const TReleaseCase& c) {
   fprintf(stderr, "released\n");
 }
 
+// The race's steps: the trading login starts the query login, whose callback calls
+// Release until the application's Release, made meanwhile, has ended the trade engine.
+void RunRaceScenario(const TReleaseCase& c) {
+  tavir_wux::CWuxRegister::Init();
+  wuxtest::TempDir dir;
+  CTestFront front;
+  CTestFront queryFront;
+  wuxtest::AnswerLogins(&front);
+  wuxtest::AnswerLogins(&queryFront, true);
+  std::unique_ptr<CScenarioApi> api(c.make((dir.Path() + "/").c_str()));
+  api->releaseOn = c.releaseOn;
+  int after = 0;  // the query thread's only
+  api->keepReleasing = [&front, &after] {
+    return front.LiveCount() != 0 || ++after < kReleasesAfterTheTradeEngine;
+  };
+  api->Start(front.Location(), queryFront.Location());
+  if (!api->log.WaitFor("connected", 1, kChildWaitMs) || !queryFront.WaitForLive(1, kChildWaitMs)) return;
+  if (api->Login(1) != 0) return;
+  if (!api->log.WaitFor(std::string("releasing in ") + c.releaseOn, 1, kChildWaitMs)) return;
+  fprintf(stderr, "releasing in a callback\n");
+  api->Release();  // returns once the callback has stopped calling
+  fprintf(stderr, "released\n");
+}
+
 void PrintTo(const TReleaseCase& c, std::ostream* out) { *out << c.name; }
 
 class ReleaseInCallback : public ::testing::TestWithParam<TReleaseCase> {};
@@ -162,17 +206,25 @@ class ReleaseInCallback : public ::testing::TestWithParam<TReleaseCase> {};
 TEST_P(ReleaseInCallback, IsRefusedWithTheWarningAndTheObjectWorksOnUntilReleasedFromTheApplication) {
   const TReleaseCase& c = GetParam();
   wuxtest::ChildResult result = wuxtest::RunInChild([&c] {
-    RunScenario(c);
+    if (c.race) {
+      RunRaceScenario(c);
+    } else {
+      RunScenario(c);
+    }
     fflush(stdout);
     fflush(stderr);
     exit(0);  // exit-time checks (the leak checker) run
   });
   EXPECT_TRUE(result.exited) << "signal " << result.status << "\n" << result.err;
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "release in a callback returned\nlogin answered\nreleased\n");
   size_t first = result.out.find(kWarning);
   EXPECT_NE(first, std::string::npos) << result.out;
-  EXPECT_EQ(result.out.find(kWarning, first + 1), std::string::npos) << "once only:\n" << result.out;
+  if (c.race) {
+    EXPECT_EQ(result.err, "releasing in a callback\nreleased\n");
+  } else {
+    EXPECT_EQ(result.err, "release in a callback returned\nlogin answered\nreleased\n");
+    EXPECT_EQ(result.out.find(kWarning, first + 1), std::string::npos) << "once only:\n" << result.out;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, ReleaseInCallback, ::testing::ValuesIn(kReleaseCases),
