@@ -5,6 +5,7 @@
 #pragma once
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -30,33 +31,40 @@ constexpr uint32_t kTidReqUnSubMarketData = 0x5074;
 // Bound of every wait of a child: generous, as the sanitizer builds are slow.
 constexpr int kChildWaitMs = 15000;
 
-// The factory of library, found by its exported name; the library stays loaded.
+// How a child ends when a library or its factory cannot be found.
+constexpr int kNoLibraryStatus = 97;
+
+// The factory of library, found by its exported name; the library stays loaded. When the
+// library or the name cannot be found, the child says which on standard error and ends
+// with kNoLibraryStatus: the test fails naming the file instead of calling through null.
 template <class TFactory>
 TFactory LibraryFactory(const char* library, const char* symbol) {
-  void* handle = dlopen(LibraryPath(library).c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    fprintf(stderr, "%s\n", dlerror());
-    return nullptr;
+  const std::string path = LibraryPath(library);
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* factory = handle != nullptr ? dlsym(handle, symbol) : nullptr;
+  if (factory == nullptr) {
+    const char* error = dlerror();
+    fprintf(stderr, "cannot use library %s (%s): %s\n", library, path.c_str(), error != nullptr ? error : symbol);
+    fflush(stdout);
+    fflush(stderr);
+    _exit(kNoLibraryStatus);
   }
-  return reinterpret_cast<TFactory>(dlsym(handle, symbol));
+  return reinterpret_cast<TFactory>(factory);
 }
 
 inline CZenqFtdcTraderApi* CreateTrader(const char* flowPath) {
-  auto create = LibraryFactory<CZenqFtdcTraderApi* (*)(const char*)>(
-      "ZENQtraderapiVQ", "_ZN18CZenqFtdcTraderApi19CreateFtdcTraderApiEPKc");
-  return create != nullptr ? create(flowPath) : nullptr;
+  return LibraryFactory<CZenqFtdcTraderApi* (*)(const char*)>(
+      "ZENQtraderapiVQ", "_ZN18CZenqFtdcTraderApi19CreateFtdcTraderApiEPKc")(flowPath);
 }
 
 inline CZenqFtdcMduserApi* CreateMduser(const char* flowPath) {
-  auto create = LibraryFactory<CZenqFtdcMduserApi* (*)(const char*)>(
-      "ZENQmduserapiVQ", "_ZN18CZenqFtdcMduserApi19CreateFtdcMduserApiEPKc");
-  return create != nullptr ? create(flowPath) : nullptr;
+  return LibraryFactory<CZenqFtdcMduserApi* (*)(const char*)>(
+      "ZENQmduserapiVQ", "_ZN18CZenqFtdcMduserApi19CreateFtdcMduserApiEPKc")(flowPath);
 }
 
 inline CMorixFtdcMdApi* CreateMorix(const char* flowPath) {
-  auto create = LibraryFactory<CMorixFtdcMdApi* (*)(const char*, bool, bool)>(
-      "morixmduserapiVQ", "_ZN15CMorixFtdcMdApi15CreateFtdcMdApiEPKcbb");
-  return create != nullptr ? create(flowPath, false, false) : nullptr;
+  return LibraryFactory<CMorixFtdcMdApi* (*)(const char*, bool, bool)>(
+      "morixmduserapiVQ", "_ZN15CMorixFtdcMdApi15CreateFtdcMdApiEPKcbb")(flowPath, false, false);
 }
 
 // Answers every login of front with success (trading day 20261214), as a trade or

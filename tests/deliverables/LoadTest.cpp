@@ -50,6 +50,7 @@ TEST(Deliverables, EachLibraryPrintsItsStartUpLineOnceAndStartsNoThread) {
     wuxtest::ChildResult result = wuxtest::RunInChild([lib] {
       int before = CountFrameworkThreads();
       void* first = dlopen(LibraryPath(lib).c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (first == nullptr) fprintf(stderr, "%s\n", dlerror());
       void* second = dlopen(LibraryPath(lib).c_str(), RTLD_NOW | RTLD_LOCAL);
       int after = CountFrameworkThreads();
       fprintf(stderr, "loaded=%d threads before=%d after=%d\n", first != nullptr && second == first, before, after);

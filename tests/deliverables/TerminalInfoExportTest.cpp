@@ -79,7 +79,7 @@ TEST(TerminalInfoExports, NothingElseOfTheComponentIsExported) {
       EXPECT_TRUE(interface) << lib << ": " << symbol;
     }
     pclose(nm);
-    ASSERT_FALSE(all.empty()) << "nm produced nothing for " << lib;
+    ASSERT_FALSE(all.empty()) << "nm produced nothing for " << LibraryPath(lib);
     EXPECT_EQ(functions, 4) << lib;
     EXPECT_NE(all.find("vtable for tavir_deep_supervise::CDeepSuperviseUserApi\n"), std::string::npos) << lib;
   }

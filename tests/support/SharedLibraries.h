@@ -1,5 +1,5 @@
 // Test support: the three shared libraries the build delivers, found in the build
-// directory the test runner names (WUX_BUILD_DIR), else in the current one. Any thread.
+// directory wherever a test program is started, with or without CTest. Any thread.
 #pragma once
 
 #include <cstdlib>
@@ -9,10 +9,18 @@ namespace wuxtest {
 
 const char* const kLibraries[] = {"ZENQtraderapiVQ", "ZENQmduserapiVQ", "morixmduserapiVQ"};
 
-// The file of the library with this name.
-inline std::string LibraryPath(const char* name) {
-  const char* dir = getenv("WUX_BUILD_DIR");
-  return std::string(dir ? dir : ".") + "/lib" + name + ".so";
+// The folder of the libraries: WUX_BUILD_DIR when set (an override), else the build
+// directory compiled into the tests, else (a program built without it) the current one.
+inline std::string LibraryDir() {
+  if (const char* dir = getenv("WUX_BUILD_DIR")) return dir;
+#ifdef WUX_LIBRARY_DIR
+  return WUX_LIBRARY_DIR;
+#else
+  return ".";
+#endif
 }
+
+// The file of the library with this name.
+inline std::string LibraryPath(const char* name) { return LibraryDir() + "/lib" + name + ".so"; }
 
 }  // namespace wuxtest
