@@ -72,32 +72,56 @@ CFTDZenqRspInstrumentField Instrument(const char* exchange, const char* product,
 
 }  // namespace
 
-CTestExchange::CTestExchange(CTestFront* front, uint16_t marketTopic) : m_pFront(front), m_nMarketTopic(marketTopic) {
+CTestExchange::CTestExchange(CTestFront* front, uint16_t marketTopic, std::chrono::system_clock::time_point start)
+    : m_pFront(front), m_nMarketTopic(marketTopic) {
+  std::time_t seconds = std::chrono::system_clock::to_time_t(start);
+  std::tm local;
+  localtime_r(&seconds, &local);
+  std::strftime(m_TradingDay, sizeof m_TradingDay, "%Y%m%d", &local);
+  local.tm_hour = local.tm_min = local.tm_sec = 0;
+  local.tm_isdst = -1;
+  // Time elapsed since midnight, not the clock's reading: it only grows over a day that
+  // changes to or from summer time (25 hours at most: below 2^31 / 10 ms).
+  const auto sinceMidnight = std::chrono::duration_cast<std::chrono::milliseconds>(
+      start - std::chrono::system_clock::from_time_t(std::mktime(&local)));
+  m_nFirstSequenceNo = static_cast<uint32_t>(10 * sinceMidnight.count() + 1);
   Install();
 }
 
 CTestExchange::~CTestExchange() {
+  m_pFront->AtConnectionEnd(nullptr);
+  m_pFront->ResumeWith(nullptr);
   m_pFront->ClearScript();
   m_pFront->FilterTopic(m_nMarketTopic, nullptr);
   for (auto& entry : m_Markets) delete entry.second;
 }
 
 void CTestExchange::Install() {
-  m_pFront->CreateTopic(kExchangePrivateTopic);
-  m_pFront->CreateTopic(m_nMarketTopic, 1, TTopicStart::kAtEnd);
+  m_pFront->CreateTopic(kExchangePrivateTopic, m_nFirstSequenceNo, TTopicStart::kAfterCountFromFirst);
+  m_pFront->CreateTopic(m_nMarketTopic, m_nFirstSequenceNo, TTopicStart::kAtEnd);
+  m_pFront->ResumeWith([this](const TReceivedPackage& request, uint16_t, int32_t count) {
+    CFTDZenqReqUserLoginField login;
+    if (count <= 0 || !request.Get(&login) || login.TradingDay[0] == '\0') return count;
+    return strncmp(login.TradingDay, m_TradingDay, sizeof login.TradingDay) == 0 ? count : 0;
+  });
+  m_pFront->AtConnectionEnd([this](int connection) {
+    std::lock_guard<std::mutex> guard(m_Lock);
+    m_Subscriptions.erase(connection);
+  });
   m_pFront->FilterTopic(m_nMarketTopic,
                         [this](int connection, const TTestField& field) { return Subscribed(connection, field); });
 
   // The trading login, and the query connection's login, which gets no limits.
-  auto login = [](const TReceivedPackage& request, uint32_t answerTid) {
+  auto login = [this](const TReceivedPackage& request, uint32_t answerTid) {
     CFTDZenqReqUserLoginField login;
     request.Get(&login);
     CFTDZenqRspUserLoginField answer;
-    char time[9];
-    Now(answer.TradingDay, time);
+    char day[9], time[9];
+    Now(day, time);
+    Copy(answer.TradingDay, m_TradingDay);
     Copy(answer.LoginTime, time);
     Copy(answer.ExchangeTime, time);
-    Copy(answer.ActionDay, answer.TradingDay);
+    Copy(answer.ActionDay, day);
     Copy(answer.BrokerID, login.BrokerID);
     Copy(answer.UserID, login.UserID);
     Copy(answer.MaxOrderLocalID, "0");
@@ -151,8 +175,9 @@ void CTestExchange::Install() {
     static_assert(offsetof(CFTDZenqOrderField, ArbiType) == offsetof(CFTDZenqInputOrderField, ArbiType),
                   "an order begins with the members of its input order");
     memcpy(static_cast<void*>(&order), &input, offsetof(CFTDZenqInputOrderField, ArbiType) + 1);
-    char time[9];
-    Now(order.TradingDay, time);
+    char day[9], time[9];
+    Now(day, time);
+    Copy(order.TradingDay, m_TradingDay);
     Copy(order.InsertTime, time);
     {
       std::lock_guard<std::mutex> guard(m_Lock);

@@ -15,6 +15,7 @@
 // outlives it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -34,8 +35,15 @@ constexpr uint16_t kExchangePrivateTopic = 2;
 
 class CTestExchange {
  public:
-  // Installs the script and the two topics on front.
-  CTestExchange(CTestFront* front, uint16_t marketTopic);
+  // Installs the script and the two topics on front. start: when this run of the exchange
+  // starts (a test seam), which gives its trading day (the local date, for the whole run)
+  // and the first number of its topics: 10 per millisecond since local midnight, plus 1,
+  // so that a later run of the same day numbers above what an earlier one handed out
+  // (up to 10 packages per millisecond between them) and within int32, as the client
+  // counts. A count named by a client of another trading day counts as 0: the login
+  // answer restarts the client's counts.
+  CTestExchange(CTestFront* front, uint16_t marketTopic,
+                std::chrono::system_clock::time_point start = std::chrono::system_clock::now());
   ~CTestExchange();
   CTestExchange(const CTestExchange&) = delete;
   CTestExchange& operator=(const CTestExchange&) = delete;
@@ -70,8 +78,10 @@ class CTestExchange {
   const uint16_t m_nMarketTopic;
   std::mutex m_Lock;  // guards the members below (script, filter and Tick)
   std::map<std::string, CFTDZenqDepthMarketDataField*> m_Markets;  // values owned
-  // connection -> instruments it subscribed; kept after it ends (numbers are not reused)
+  // connection -> instruments it subscribed; dropped when it ends
   std::map<int, std::set<std::string>> m_Subscriptions;
+  char m_TradingDay[9];  // YYYYMMDD, set at construction
+  uint32_t m_nFirstSequenceNo;
   int m_nOrders = 0;
 };
 

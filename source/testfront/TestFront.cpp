@@ -1,5 +1,6 @@
 #include "testfront/TestFront.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -76,10 +77,15 @@ class CTestFront::CImpl : private TFrontThread,
     uint32_t first = 1;
     TTopicStart start = TTopicStart::kAfterCount;
     TFieldFilter filter;  // null: whole packages, to followers only
+    size_t appended = 0;  // packages since the topic was made or emptied
+    // The last packages appended: all of them, but none once sent for a topic that starts
+    // at its end, since no connection can ask for them again.
     std::vector<TTestPackage> packages;
 
     // The number of the last package (first - 1 while empty).
-    int32_t Count() const { return static_cast<int32_t>(first - 1 + packages.size()); }
+    int32_t Count() const { return static_cast<int32_t>(first - 1 + appended); }
+    // Index (from the first package) of the first package still kept.
+    size_t KeptFrom() const { return appended - packages.size(); }
   };
 
   CImpl(int port, uint8_t compressMethod)
@@ -151,15 +157,26 @@ class CTestFront::CImpl : private TFrontThread,
   void OnSessionConnected(CSession*) override {}
 
   void OnSessionDisconnected(CSession* session, int reason) override {
-    std::lock_guard<std::mutex> guard(m_Lock);
-    for (auto& entry : m_Connections) {
-      if (entry.second.session == session) {
-        entry.second.session = nullptr;
+    int ended = 0;
+    {
+      std::lock_guard<std::mutex> guard(m_Lock);
+      for (auto it = m_Connections.begin(); it != m_Connections.end(); ++it) {
+        if (it->second.session != session) continue;
+        ended = it->first;
+        m_Connections.erase(it);
         m_nLive--;
-        m_Reasons.push_back(reason);
+        if (m_bKeepEnded) {
+          m_Reasons.push_back(reason);
+        } else {
+          m_Requests.erase(std::remove_if(m_Requests.begin(), m_Requests.end(),
+                                          [ended](const TReceivedPackage& r) { return r.connection == ended; }),
+                           m_Requests.end());
+        }
+        break;
       }
+      m_Changed.notify_all();
     }
-    m_Changed.notify_all();
+    if (ended != 0 && m_End) m_End(ended);
   }
 
   void OnSessionWarning(CSession*, int, int) override {}
@@ -214,7 +231,10 @@ class CTestFront::CImpl : private TFrontThread,
       CFTDZenqDisseminationField dissemination;
       received.Get(&dissemination, i);
       uint16_t series = static_cast<uint16_t>(dissemination.SequenceSeries);
-      if (m_Topics.count(series) != 0) Follow(connection, series, dissemination.SequenceNo);
+      if (m_Topics.count(series) == 0) continue;
+      int32_t count = dissemination.SequenceNo;
+      if (m_Resume) count = m_Resume(received, series, count);
+      Follow(connection, series, count);
     }
 
     // Recorded last: a test that saw the request also sees its answers on the wire.
@@ -278,6 +298,7 @@ class CTestFront::CImpl : private TFrontThread,
   uint32_t AppendTopic(const TTestPackage& package) {
     TTopic& topic = m_Topics[package.series];
     topic.packages.push_back(package);
+    ++topic.appended;
     const uint32_t sequenceNo = static_cast<uint32_t>(topic.Count());
     for (auto& entry : m_Connections) {
       TConnection* connection = &entry.second;
@@ -292,6 +313,7 @@ class CTestFront::CImpl : private TFrontThread,
         Flush(connection);
       }
     }
+    if (topic.start == TTopicStart::kAtEnd) topic.packages.clear();
     return sequenceNo;
   }
 
@@ -306,16 +328,20 @@ class CTestFront::CImpl : private TFrontThread,
 
   void Follow(TConnection* connection, uint16_t series, int32_t count) {
     TTopic& topic = m_Topics[series];
-    size_t next = topic.packages.size();
-    if (count >= 0 && topic.start == TTopicStart::kAfterCount) {
+    size_t next = topic.appended;
+    const bool fromFirst = topic.start == TTopicStart::kAfterCountFromFirst && count >= 0 &&
+                           static_cast<uint64_t>(count) + 1 < topic.first;
+    if (count >= 0 && topic.start != TTopicStart::kAtEnd && !fromFirst) {
       uint64_t wanted = static_cast<uint64_t>(count) + 1;
       next = wanted > topic.first ? static_cast<size_t>(wanted - topic.first) : 0;
     } else {
-      // The client counts on from its own count (0 for a new subscriber), not from the
-      // topic's end: told nothing, it would take the next package for a gap.
+      // The client counts on from its own count (0 for a new subscriber, or a count of an
+      // earlier run of the front), not from where it starts: told nothing, it would take
+      // the next package for a gap, or for one it already has.
+      if (fromFirst) next = 0;
       CFTDZenqDisseminationField end;
       end.SequenceSeries = series;
-      end.SequenceNo = topic.Count();
+      end.SequenceNo = fromFirst ? static_cast<int32_t>(topic.first - 1) : topic.Count();
       TTestPackage dissemination(kTidDissemination, 0);
       dissemination.echoRequestId = false;
       dissemination.Add(end);
@@ -328,13 +354,17 @@ class CTestFront::CImpl : private TFrontThread,
   void SendTopic(TConnection* connection, uint16_t series) {
     TTopic& topic = m_Topics[series];
     size_t& next = connection->topicNext[series];
+    // Only a follower that missed a package of a topic starting at its end can be behind
+    // what is kept: one whose send failed, which is ending.
+    next = std::max(next, topic.KeptFrom());
     int cached = 0;
-    while (next < topic.packages.size() && connection->session != nullptr) {
+    while (next < topic.appended && connection->session != nullptr) {
       const uint32_t sequenceNo = topic.first + static_cast<uint32_t>(next);
+      const TTestPackage& package = topic.packages[next - topic.KeptFrom()];
       if (topic.filter) {
-        Send(connection, Filtered(topic, topic.packages[next], connection->index), 0, sequenceNo);
+        Send(connection, Filtered(topic, package, connection->index), 0, sequenceNo);
       } else {
-        Send(connection, topic.packages[next], 0, sequenceNo);
+        Send(connection, package, 0, sequenceNo);
       }
       ++next;
       if (++cached == kPackagesPerFlush) {
@@ -351,6 +381,8 @@ class CTestFront::CImpl : private TFrontThread,
   int m_nPort = 0;
   std::atomic<bool> m_bRefusing{false};
   std::map<uint16_t, TTopic> m_Topics;  // reactor thread only
+  TResumeFunc m_Resume;                  // reactor thread only
+  TEndFunc m_End;                        // reactor thread only
 
   struct TScriptEntry {
     std::vector<TTestPackage> answers;
@@ -363,6 +395,7 @@ class CTestFront::CImpl : private TFrontThread,
   int m_nAccepted = 0;
   int m_nLive = 0;
   std::vector<int> m_Reasons;
+  bool m_bKeepEnded = true;
   std::map<uint32_t, TScriptEntry> m_Script;
   std::vector<TReceivedPackage> m_Requests;
 };
@@ -412,6 +445,7 @@ void CTestFront::CreateTopic(uint16_t series, uint32_t firstSequenceNo, TTopicSt
     CImpl::TTopic& topic = m_pImpl->m_Topics[series];
     topic.first = firstSequenceNo;
     topic.start = start;
+    topic.appended = 0;
     topic.packages.clear();
     for (auto& entry : m_pImpl->m_Connections) entry.second.topicNext.erase(series);
   });
@@ -432,6 +466,19 @@ bool CTestFront::FollowTopic(uint16_t series, int32_t count, int connection) {
     followed = true;
   });
   return followed;
+}
+
+size_t CTestFront::TopicKept(uint16_t series) {
+  size_t kept = 0;
+  m_pImpl->RunOnReactor([&] {
+    auto found = m_pImpl->m_Topics.find(series);
+    if (found != m_pImpl->m_Topics.end()) kept = found->second.packages.size();
+  });
+  return kept;
+}
+
+void CTestFront::ResumeWith(TResumeFunc resume) {
+  m_pImpl->RunOnReactor([&] { m_pImpl->m_Resume = std::move(resume); });
 }
 
 void CTestFront::FilterTopic(uint16_t series, TFieldFilter filter) {
@@ -501,6 +548,20 @@ bool CTestFront::WaitForLive(int count, int timeoutMs) {
 std::vector<int> CTestFront::DisconnectReasons() const {
   std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
   return m_pImpl->m_Reasons;
+}
+
+void CTestFront::KeepEndedConnections(bool keep) {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  m_pImpl->m_bKeepEnded = keep;
+}
+
+void CTestFront::AtConnectionEnd(TEndFunc end) {
+  m_pImpl->RunOnReactor([&] { m_pImpl->m_End = std::move(end); });
+}
+
+size_t CTestFront::ConnectionsHeld() {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  return m_pImpl->m_Connections.size();
 }
 
 bool CTestFront::WaitForRequests(size_t count, int timeoutMs) {

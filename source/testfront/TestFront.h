@@ -17,6 +17,10 @@
 // with a sequence number of its own keeps it (to make gaps). Connections are numbered 1,
 // 2, 3 ... in order of acceptance. Topics live in memory only: a new front numbers them
 // from their first number again.
+//
+// Memory: a topic that starts at its end keeps no packages, only its count; an ended
+// connection's state goes with it, and so do its received packages and its reason unless
+// the front keeps them (KeepEndedConnections, on by default for tests).
 #pragma once
 
 #include <cstdint>
@@ -50,6 +54,10 @@ enum class TTopicStart {
   // a connection is given whole by other means (market data: a snapshot with each
   // subscription), and the changes it missed belong to a state it no longer holds.
   kAtEnd,
+  // As kAfterCount, but a count before the topic's first package (one of an earlier run
+  // of the front) starts at the first package, and the connection is first sent a
+  // dissemination package with first - 1: the client counts on from there, without a gap.
+  kAfterCountFromFirst,
 };
 
 // One field: its description and a record image (the description's struct size).
@@ -123,6 +131,11 @@ class CTestFront {
  public:
   // Answers computed from the request; runs on the reactor thread.
   typedef std::function<std::vector<TTestPackage>(const TReceivedPackage&)> TScriptFunc;
+  // The count a connection resumes a topic from, given the received package that names
+  // count for series; runs on the reactor thread.
+  typedef std::function<int32_t(const TReceivedPackage& request, uint16_t series, int32_t count)> TResumeFunc;
+  // Told of a connection (by number) that ended; runs on the reactor thread.
+  typedef std::function<void(int connection)> TEndFunc;
   // Whether the connection (by number) gets this field of a topic package; runs on the
   // reactor thread.
   typedef std::function<bool(int connection, const TTestField& field)> TFieldFilter;
@@ -155,12 +168,16 @@ class CTestFront {
   // Appends to the topic (created from 1 when missing) and sends it to every connection
   // that follows the topic. Returns the package's sequence number.
   uint32_t PushTopic(const TTestPackage& package);
+  // Packages the topic keeps for connections that follow it later.
+  size_t TopicKept(uint16_t series);
   // The connection follows the topic from the package after count on (what it has not
   // yet got is sent at once). Started at the end (a negative count, or a topic that always
   // starts there), it is first sent a dissemination package with the topic's count, so
   // that the client counts on from there. A received package with dissemination fields
-  // does this for each topic of the front it names, after the script's answers.
+  // does this for each topic of the front it names, after the script's answers, from the
+  // count resume gives (null: the count named).
   bool FollowTopic(uint16_t series, int32_t count, int connection = 0);
+  void ResumeWith(TResumeFunc resume);
   // Each connection gets of every later package of the topic only the fields filter keeps
   // (null: every field, to followers only): a follower in the topic's numbering, the
   // package going also when it keeps nothing, so that the numbering has no gap; any other
@@ -189,8 +206,16 @@ class CTestFront {
   // Bounded waits; false on time-out.
   bool WaitForConnections(int count, int timeoutMs = 5000);
   bool WaitForLive(int count, int timeoutMs = 5000);
-  // The reason each ended connection gave, in order of ending.
+  // The reason each ended connection gave, in order of ending (while keeping).
   std::vector<int> DisconnectReasons() const;
+  // Whether the received packages and the reason of an ended connection stay (true by
+  // default: tests read them after the end); false, they go at its end, so that a front
+  // serving client after client does not grow.
+  void KeepEndedConnections(bool keep);
+  // end runs after each connection's end, once it no longer counts as live (null: none).
+  void AtConnectionEnd(TEndFunc end);
+  // Connections whose state the front holds: live ones and those whose end is on the way.
+  size_t ConnectionsHeld();
 
   // --- Received packages.
   bool WaitForRequests(size_t count, int timeoutMs = 5000);

@@ -9,6 +9,7 @@
 
 #include "ftdfield/FtdData.h"
 #include "startup/WuxRegister.h"
+#include "testfront/ExchangeStart.h"
 #include "testfront/RawClient.h"
 #include "testfront/TestFront.h"
 
@@ -80,7 +81,8 @@ class TestExchangeTest : public ::testing::Test {
   }
 
   CTestFront front;
-  CTestExchange exchange{&front, 100};
+  // Started at midnight: its topics are numbered from 1.
+  CTestExchange exchange{&front, 100, LocalTime(0, 0, 0)};
   RawClient client{front.Port()};
   uint32_t sent = 0;
 };

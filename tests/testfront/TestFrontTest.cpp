@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "compressprotocol/CompressUtil.h"
 #include "ftdfield/FtdData.h"
 #include "startup/WuxRegister.h"
+#include "support/CallbackLog.h"
 #include "testfront/RawClient.h"
 
 using namespace tavir_wux;
@@ -295,6 +297,90 @@ TEST_F(TestFrontTest, FilteredTopicStartsAtItsEndAndKeepsItsNumberingForFollower
     EXPECT_EQ(frame.content.substr(2 + 32), FieldBytes(0x3001, RspInfoBody(2, expected.second)));
   }
 }
+
+// A topic that starts at its end sends each package to its followers and keeps none; one
+// that resumes from counts keeps them all.
+TEST_F(TestFrontTest, TopicStartingAtItsEndKeepsNoPackages) {
+  CTestFront front;
+  front.CreateTopic(7, 1, TTopicStart::kAtEnd);
+  front.CreateTopic(8);
+  RawClient follower(front.Port());
+  ASSERT_TRUE(front.WaitForLive(1));
+  ASSERT_TRUE(front.FollowTopic(7, 0));
+  const uint32_t kPushes = 200;
+  for (uint32_t i = 1; i <= kPushes; ++i) {
+    ASSERT_EQ(front.PushTopic(TTestPackage(0x100, 7)), i);
+    front.PushTopic(TTestPackage(0x100, 8));
+  }
+  EXPECT_EQ(front.TopicKept(7), 0u);
+  EXPECT_EQ(front.TopicKept(8), kPushes);
+
+  WireFrame frame;
+  ASSERT_TRUE(follower.ReadFrame(&frame));
+  EXPECT_EQ(View(frame).tid, 0x5031u);
+  for (uint32_t sequenceNo = 1; sequenceNo <= kPushes; ++sequenceNo) {
+    ASSERT_TRUE(follower.ReadFrame(&frame));
+    ASSERT_EQ(View(frame).sequenceNo, sequenceNo);
+  }
+  // A later follower starts at the end all the same.
+  RawClient late(front.Port());
+  ASSERT_TRUE(front.WaitForLive(2));
+  ASSERT_TRUE(front.FollowTopic(7, 0));
+  EXPECT_EQ(front.PushTopic(TTestPackage(0x101, 7)), kPushes + 1);
+  ASSERT_TRUE(late.ReadFrame(&frame));
+  EXPECT_EQ(frame.content, std::string("\x01\x00", 2) + FtdcBytes('\0', 'L', 0, 0x5031, 0, 0,
+                                                                  FieldBytes(0x3033, Be32(7) + Be32(kPushes))));
+  ASSERT_TRUE(late.ReadFrame(&frame));
+  EXPECT_EQ(View(frame).sequenceNo, kPushes + 1);
+}
+
+// What a connection leaves when it ends: its state always goes (and the end hook hears of
+// it); its received packages and reason stay only while the front keeps them.
+class TestFrontEndTest : public TestFrontTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TestFrontEndTest, EndedConnectionsStateGoesUnlessKept) {
+  const bool keep = GetParam();
+  CTestFront front;
+  if (!keep) front.KeepEndedConnections(false);
+  CallbackLog ends;
+  front.AtConnectionEnd([&ends](int connection) { ends.Add("ended " + std::to_string(connection)); });
+  front.CreateTopic(7);
+  front.PushTopic(TTestPackage(0x100, 7));
+  front.Answer(0x5001, {TTestPackage(0x5002, 1)});
+
+  RawClient leaving(front.Port());
+  RawClient staying(front.Port());
+  const std::string login = FieldBytes(0x3033, Be32(7) + Be32(0));
+  ASSERT_TRUE(leaving.Send(XmpFrame(FtdcBytes('\0', 'L', 1, 0x5001, 1, 1, login))));
+  ASSERT_TRUE(front.WaitForRequests(1));
+  ASSERT_TRUE(staying.Send(XmpFrame(FtdcBytes('\0', 'L', 1, 0x5001, 1, 2, login))));
+  ASSERT_TRUE(front.WaitForRequests(2));
+  EXPECT_EQ(front.ConnectionsHeld(), 2u);
+
+  leaving.Close();
+  // The hook runs after the connection stopped counting as live.
+  ASSERT_TRUE(ends.WaitFor("ended"));
+  EXPECT_EQ(ends.Lines(), std::vector<std::string>{"ended 1"});
+  EXPECT_EQ(front.LiveCount(), 1);
+  EXPECT_EQ(front.ConnectionsHeld(), 1u);
+  std::vector<int> connections;
+  for (const TReceivedPackage& request : front.Requests()) connections.push_back(request.connection);
+  EXPECT_EQ(connections, keep ? (std::vector<int>{1, 2}) : (std::vector<int>{2}));
+  EXPECT_EQ(front.DisconnectReasons(), keep ? std::vector<int>{0x1001} : std::vector<int>{});
+
+  // The one left is served as before.
+  EXPECT_EQ(front.PushTopic(TTestPackage(0x101, 7)), 2u);
+  for (uint32_t expected : {0x5002u, 0x100u, 0x101u}) {
+    WireFrame frame;
+    ASSERT_TRUE(staying.ReadFrame(&frame));
+    EXPECT_EQ(View(frame).tid, expected);
+  }
+  front.AtConnectionEnd(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keeping, TestFrontEndTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+  return info.param ? std::string("Kept") : std::string("NotKept");
+});
 
 TEST_F(TestFrontTest, ScriptFunctionAnswersFromTheRequest) {
   CTestFront front;

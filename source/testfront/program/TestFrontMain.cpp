@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
   tavir_wux::CWuxRegister::Init();
   {
     tavir_wux::CTestFront front(static_cast<int>(port), static_cast<uint8_t>(method));
+    // Serves client after client for as long as it runs: nothing of an ended one stays.
+    front.KeepEndedConnections(false);
     tavir_wux::CTestExchange exchange(&front, static_cast<uint16_t>(topic));
     printf("zenq_testfront listening on %s, market topic %ld\n", front.Location().c_str(), topic);
     fflush(stdout);
