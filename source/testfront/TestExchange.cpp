@@ -6,6 +6,7 @@
 #include <ctime>
 #include <vector>
 
+#include "ftdfield/FTDCPackageDefineMap.h"
 #include "ftdfield/FtdData.h"
 #include "testfront/TestFront.h"
 
@@ -28,6 +29,16 @@ constexpr uint32_t kTidDeltaMarketData = 0x5070;
 constexpr uint32_t kTidRtnDepthMarketData = 0x5071;
 constexpr uint32_t kTidReqSubMarketData = 0x5072;
 constexpr uint32_t kTidRspSubMarketData = 0x5073;
+constexpr uint32_t kTidReqUnSubMarketData = 0x5074;
+constexpr uint32_t kTidRspUnSubMarketData = 0x5075;
+constexpr uint32_t kTidReqUserLogout = 0x5003;
+constexpr uint32_t kTidRspUserLogout = 0x5004;
+constexpr uint32_t kTidRspError = 0x5000;
+constexpr uint32_t kTidReqFrozenInvestor = 0x550A;
+constexpr uint32_t kTidReqProxyUserLogin = 0x550C;
+
+// Every market trades in lots of this many units.
+constexpr int kVolumeMultiple = 5;
 
 template <size_t N>
 void Copy(char (&to)[N], const char* from) {
@@ -46,6 +57,39 @@ void Now(char (&day)[9], char (&time)[9]) {
 }
 
 CFTDZenqRspInfoField Success() { return CFTDZenqRspInfoField(); }
+
+bool CarriesRspInfo(const TPackageDefine& row) {
+  for (int i = 0; i < row.FieldUseCount; ++i) {
+    if (row.FieldUses[i].FieldID == CFTDZenqRspInfoField::m_Describe.m_FieldID) return true;
+  }
+  return false;
+}
+
+// The response a request is paired with, from the package catalogue, which keeps the
+// dictionary's order: a request's row is followed by its response's, and only responses
+// (and error returns) carry response information. A request without a response of its
+// own gets the general error response; 0: not a request of the catalogue.
+uint32_t PairedResponse(uint32_t requestTid) {
+  for (int i = 0; i < g_PackageDefineCount; ++i) {
+    const TPackageDefine& row = g_PackageDefineTable[i];
+    if (row.TID != requestTid) continue;
+    if (CarriesRspInfo(row)) return 0;
+    // The rows after these two are the request-limit announcement and an error return.
+    if (requestTid == kTidReqFrozenInvestor || requestTid == kTidReqProxyUserLogin) return kTidRspError;
+    if (i + 1 < g_PackageDefineCount && CarriesRspInfo(g_PackageDefineTable[i + 1])) {
+      return g_PackageDefineTable[i + 1].TID;
+    }
+    return kTidRspError;
+  }
+  return 0;
+}
+
+// Where the response to a request goes: the dialog (1) and query (4) series answer the
+// requests of their flow and release the client's flow control with their last package;
+// anything else goes on the plain response path.
+uint16_t ResponseSeries(const TReceivedPackage& request) {
+  return (request.series == 1 || request.series == 4) ? request.series : 0;
+}
 
 CFTDZenqRspInstrumentField Instrument(const char* exchange, const char* product, const char* id, double tick,
                                       int multiple, double preSettlement) {
@@ -206,6 +250,42 @@ void CTestExchange::Install() {
     answers.insert(answers.end(), snapshots.begin(), snapshots.end());
     return answers;
   });
+
+  m_pFront->AnswerWith(kTidReqUnSubMarketData, [this](const TReceivedPackage& request) {
+    std::vector<TTestPackage> answers;
+    for (int i = 0, n = request.CountField(CFTDZenqSpecificInstrumentField::m_Describe.m_FieldID); i < n; ++i) {
+      CFTDZenqSpecificInstrumentField instrument;
+      request.Get(&instrument, i);
+      {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        m_Subscriptions[request.connection].erase(instrument.InstrumentID);
+      }
+      answers.push_back(TTestPackage(kTidRspUnSubMarketData, 1).Add(instrument).Add(Success()));
+    }
+    return answers;
+  });
+
+  m_pFront->AnswerWith(kTidReqUserLogout, [](const TReceivedPackage& request) {
+    CFTDZenqReqUserLogoutField logout;
+    request.Get(&logout);
+    CFTDZenqRspUserLogoutField answer;
+    Copy(answer.BrokerID, logout.BrokerID);
+    Copy(answer.UserID, logout.UserID);
+    return std::vector<TTestPackage>{TTestPackage(kTidRspUserLogout, ResponseSeries(request)).Add(answer).Add(Success())};
+  });
+
+  // Every other request: its own response, refused, so that the client's callback comes.
+  m_pFront->AnswerOthers([](const TReceivedPackage& request) {
+    std::vector<TTestPackage> answers;
+    const uint32_t response = PairedResponse(request.tid);
+    // A request in several packages is answered once, after its last.
+    if (response == 0 || request.chain != FTDC_CHAIN_LAST) return answers;
+    CFTDZenqRspInfoField refusal;
+    refusal.ErrorID = kExchangeErrorNotSupported;
+    Copy(refusal.ErrorMsg, "not supported by the test front");
+    answers.push_back(TTestPackage(response, ResponseSeries(request)).Add(refusal));
+    return answers;
+  });
 }
 
 TTestPackage CTestExchange::Subscribe(int connection, const std::string& instrument) {
@@ -223,9 +303,16 @@ TTestPackage CTestExchange::Subscribe(int connection, const std::string& instrum
     Copy(snapshot->ActionDay, snapshot->TradingDay);
     Copy(snapshot->UpdateTime, time);
     Copy(snapshot->InstrumentID, instrument.c_str());
+    Copy(snapshot->ExchangeID, "SHFE");
     snapshot->PreSettlementPrice = 10000;
     snapshot->PreClosePrice = 10000;
+    snapshot->UpperLimitPrice = 11000;
+    snapshot->LowerLimitPrice = 9000;
+    snapshot->PreOpenInterest = 1000;
+    snapshot->OpenInterest = 1000;
     snapshot->OpenPrice = 10000;
+    snapshot->HighestPrice = 10000;
+    snapshot->LowestPrice = 10000;
     snapshot->LastPrice = 10000;
     snapshot->BidPrice1 = 9995;
     snapshot->AskPrice1 = 10005;
@@ -261,6 +348,11 @@ void CTestExchange::Move() {
       now.BidPrice1 = now.LastPrice - 5;
       now.AskPrice1 = now.LastPrice + 5;
       now.Volume += 1;
+      now.Turnover += now.LastPrice * kVolumeMultiple;
+      // A trade that lifts the price opens a position, one that lowers it closes one.
+      now.OpenInterest += step > 0 ? 1 : -1;
+      if (now.LastPrice > now.HighestPrice) now.HighestPrice = now.LastPrice;
+      if (now.LastPrice < now.LowestPrice) now.LowestPrice = now.LastPrice;
       char day[9];
       Now(day, now.UpdateTime);
       CFTDZenqDepthMarketDataField delta = ByteDelta(now, market);

@@ -4,10 +4,13 @@
 // trading-account query (series 4), an order insert (its response on series 1, its order
 // return on the private topic 2), and a market-data subscription (a response per
 // instrument on series 1, then the instrument's current snapshot to that connection on
-// the response path); Tick moves every subscribed market and sends the changes as deltas
-// on the market topic, each to the connections that subscribed its instrument (see
-// CTestFront::FilterTopic). A connection follows the market topic from its end: the
-// changes it missed belong to snapshots it no longer holds.
+// the response path), its unsubscription (a response per instrument; that connection gets
+// no more of the instrument's changes) and a logout. Every other request of the package
+// catalogue gets the response it is paired with there, carrying only an error
+// (kExchangeErrorNotSupported), on the series of its flow. Tick moves every subscribed
+// market and sends the changes as deltas on the market topic, each to the connections
+// that subscribed its instrument (see CTestFront::FilterTopic). A connection follows the
+// market topic from its end: the changes it missed belong to snapshots it no longer holds.
 //
 // Threads: the script and the filter run on the front's reactor thread; Tick may be
 // called from any thread and moves the markets on the reactor thread too, so that a
@@ -32,6 +35,8 @@ struct TTestField;
 struct TTestPackage;
 
 constexpr uint16_t kExchangePrivateTopic = 2;
+// The ErrorID of the answer to a request the exchange does not play.
+constexpr int kExchangeErrorNotSupported = 9999;
 
 class CTestExchange {
  public:

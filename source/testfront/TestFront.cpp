@@ -209,6 +209,8 @@ class CTestFront::CImpl : private TFrontThread,
       if (found != m_Script.end()) {
         answers = found->second.answers;
         script = found->second.script;
+      } else {
+        script = m_Others;
       }
     }
     if (script) answers = script(received);
@@ -397,6 +399,7 @@ class CTestFront::CImpl : private TFrontThread,
   std::vector<int> m_Reasons;
   bool m_bKeepEnded = true;
   std::map<uint32_t, TScriptEntry> m_Script;
+  TScriptFunc m_Others;  // for the TIDs without an entry in m_Script
   std::vector<TReceivedPackage> m_Requests;
 };
 
@@ -418,9 +421,15 @@ void CTestFront::AnswerWith(uint32_t requestTid, TScriptFunc script) {
   m_pImpl->m_Script[requestTid] = {{}, std::move(script)};
 }
 
+void CTestFront::AnswerOthers(TScriptFunc script) {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  m_pImpl->m_Others = std::move(script);
+}
+
 void CTestFront::ClearScript() {
   std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
   m_pImpl->m_Script.clear();
+  m_pImpl->m_Others = nullptr;
 }
 
 TTestPackage CTestFront::ReqLimitPackage(const CFTDZenqApiReqLimitField& limits, uint16_t series) {

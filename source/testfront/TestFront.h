@@ -155,6 +155,9 @@ class CTestFront {
   // --- Script: answers sent, in order, for each received package of requestTid.
   void Answer(uint32_t requestTid, const std::vector<TTestPackage>& answers);
   void AnswerWith(uint32_t requestTid, TScriptFunc script);
+  // Answers every received package whose TID has no script of its own (null: none).
+  void AnswerOthers(TScriptFunc script);
+  // Clears the per-TID scripts and the one for the others.
   void ClearScript();
   // The request-limit announcement as one package on series.
   static TTestPackage ReqLimitPackage(const CFTDZenqApiReqLimitField& limits, uint16_t series);

@@ -21,6 +21,7 @@ namespace {
 // One received package: header words and fields, cut by hand from a plain frame.
 struct Package {
   uint16_t series = 0;
+  char chain = 0;
   uint32_t tid = 0, sequenceNo = 0, requestId = 0;
   std::vector<std::pair<uint16_t, std::string>> fields;
 
@@ -63,6 +64,7 @@ class TestExchangeTest : public ::testing::Test {
     EXPECT_TRUE(client.ReadFrame(&frame));
     if (frame.content.size() < 34) return package;
     const std::string ftdc = frame.content.substr(2);
+    package.chain = ftdc[3];
     package.series = ReadBe16(ftdc, 6);
     package.tid = ReadBe32(ftdc, 8);
     package.sequenceNo = ReadBe32(ftdc, 12);
@@ -76,8 +78,8 @@ class TestExchangeTest : public ::testing::Test {
     return package;
   }
 
-  void Request(uint32_t tid, uint32_t requestId, const std::string& fields, char chain = 'L') {
-    ASSERT_TRUE(client.Send(XmpFrame(FtdcBytes('\0', chain, 1, tid, ++sent, requestId, fields))));
+  void Request(uint32_t tid, uint32_t requestId, const std::string& fields, char chain = 'L', uint16_t series = 1) {
+    ASSERT_TRUE(client.Send(XmpFrame(FtdcBytes('\0', chain, series, tid, ++sent, requestId, fields))));
   }
 
   CTestFront front;
@@ -220,6 +222,47 @@ TEST_F(TestExchangeTest, AnswersQueriesOnTheQuerySeriesWithInstrumentsAsDifferen
   ASSERT_TRUE(p.Get(&balance));
   EXPECT_STREQ(balance.InvestorID, "i1");
   EXPECT_EQ(balance.Available, 1000000);
+}
+
+TEST_F(TestExchangeTest, RefusesUnplayedRequestsWithTheirOwnResponseOnTheirSeries) {
+  struct Case {
+    const char* label;
+    uint32_t tid;
+    uint16_t series;
+    uint32_t responseTid;
+  };
+  const Case cases[] = {
+      {"order action", 0x5022, 1, 0x5023},
+      {"order query", 0x5041, 4, 0x5042},
+      {"system time", 0x5080, 4, 0x5081},
+      {"fee query: its response is the next package, not the next TID", 0x5059, 4, 0x5060},
+      {"no response of its own", 0x501B, 1, 0x5000},
+      {"followed by the request-limit announcement", 0x550A, 1, 0x5000},
+      {"on no flow: the plain response path", 0x5022, 0, 0x5023},
+  };
+  CFTDZenqQryOrderField query;
+  uint32_t requestId = 10;
+  uint32_t numbered[5] = {};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    // Not requests: no answer, and the next frame is the answer to the request.
+    Request(0x5023, 99, "", 'L', c.series);
+    Request(0x7777, 99, "", 'L', c.series);
+    // One answer per request, after its last package.
+    Request(c.tid, ++requestId, Field(query), 'C', c.series);
+    Request(c.tid, requestId, Field(query), 'L', c.series);
+    Package p = Next();
+    EXPECT_EQ(p.tid, c.responseTid);
+    EXPECT_EQ(p.series, c.series);
+    EXPECT_EQ(p.chain, 'L');
+    EXPECT_EQ(p.requestId, requestId);
+    EXPECT_EQ(p.sequenceNo, c.series == 0 ? 0u : ++numbered[c.series]);
+    ASSERT_EQ(p.fields.size(), 1u) << "the error alone";
+    CFTDZenqRspInfoField info;
+    ASSERT_TRUE(p.Get(&info));
+    EXPECT_EQ(info.ErrorID, kExchangeErrorNotSupported);
+    EXPECT_STREQ(info.ErrorMsg, "not supported by the test front");
+  }
 }
 
 }  // namespace
