@@ -53,6 +53,8 @@ class WUX_EXPORT CMorixFtdcMdApi {
   // call it from another thread.
   virtual void Release() = 0;  // 0
   virtual void Init() = 0;  // 1
+  // Waits until the object's thread ends, which only a Release from another thread does,
+  // and returns 0; before Init, or in a callback, it returns 1 at once.
   virtual int Join() = 0;  // 2
   virtual const char* GetTradingDay() = 0;  // 3
   // By design, an empty or malformed location ("tcp://127.0.0.1:17001") stops the process
@@ -62,10 +64,15 @@ class WUX_EXPORT CMorixFtdcMdApi {
   virtual void ReservedCallA() = 0;  // 6: no effect
   // Register before Init; the object never deletes it.
   virtual void RegisterSpi(CMorixFtdcMdSpi* pSpi) = 0;  // 7
+  // The requests (SubMarketData, UnSubMarketData, ReqUserLogin, ReqUserLogout) return
+  // 0: sent (queued for the front); -1: not sent, for want of a session (before the first
+  // connection, between connections), on a null record, when the flow refused it or when
+  // the password could not be converted; -2: too many requests unanswered; -3: the
+  // per-second limit reached. -2 and -3 come only once the front has announced its
+  // request limits and the start period it gives has passed. A call sent in several
+  // packages returns the first failure.
   // ppInstrumentID holds at least nCount entries, of which any may be null; a null array
-  // with a positive count returns -1 and sends nothing. Both return
-  // 0 once every package is queued, -1 (not 0) without a session (before the first
-  // connection and between connections), otherwise the first failure (-1, -2 or -3).
+  // with a positive count returns -1 and sends nothing.
   virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 8
   virtual int UnSubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 9
   virtual int ReservedCallB() = 0;  // 10: no effect, 0

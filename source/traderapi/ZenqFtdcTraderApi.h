@@ -6,7 +6,7 @@
 // any thread) and ends the object with Release, never with delete. The object runs two
 // connections, trading and query, each on a thread of its own: callbacks arrive on both
 // threads, at the same time. Records passed to a callback live only for the call. A null
-// text argument is taken as the empty text.
+// text argument is taken as the empty text, except a log name (see OpenRequestLog).
 #pragma once
 
 #include "ZenqFtdcUserApiStruct.h"
@@ -181,6 +181,9 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   // call it from another thread.
   virtual void Release() = 0;  // 0
   virtual void Init() = 0;  // 1
+  // Waits until the trading connection's thread ends, which only a Release from another
+  // thread does, and returns 0; before Init, or in a callback of the trading connection,
+  // it returns 1 at once. The query connection's thread is not waited for.
   virtual int Join() = 0;  // 2
   virtual const char* GetTradingDay() = 0;  // 3
   // By design, an empty or malformed location ("tcp://127.0.0.1:17001") stops the process
@@ -188,7 +191,10 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   // same holds for RegisterQryFront and RegisterNameServer.
   virtual void RegisterFront(const char* pszFrontAddress) = 0;  // 4
   // The query connection's front: without it the query operations (ReqQry* and ReqQuery*
-  // but ReqQueryMaxOrderVolume, which goes on the trading connection) return -1.
+  // but ReqQueryMaxOrderVolume, which goes on the trading connection) return -1. The
+  // object logs the query connection in by itself after the trading login succeeds (and
+  // again after each reconnection): send queries after OnRspQueryUserLogin, as one sent
+  // in OnRspUserLogin may reach the front before that login, which a front may refuse.
   virtual void RegisterQryFront(const char* pszFrontAddress) = 0;  // 5
   virtual void RegisterNameServer(const char* pszNsAddress, const char* pszUserInfo) = 0;  // 6
   virtual void RegisterSpi(CZenqFtdcTraderSpi* pSpi) = 0;  // 7
@@ -200,12 +206,27 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   virtual void SubscribeUserTopic(TResumeType nResumeType) = 0;  // 11
   virtual void SubscribeForQuote(TResumeType nResumeType) = 0;  // 12
   virtual void SetHeartbeatTimeout(unsigned int timeout) = 0;  // 13
-  // The two logs are written as NAME_trade (trading connection) and NAME_qry (query
-  // connection); ReqUserLogin is not written to the request log. A null name opens
-  // nothing.
+  // Each of the two opens one log per connection, NAME_trade (trading) and NAME_qry
+  // (query), appended to, the names taken from the current directory (not the flow
+  // path), and returns 1 whether they opened or not; ReqUserLogin is not written to the
+  // request log. The empty name opens "_trade" and "_qry". A null name opens nothing and
+  // closes the logs a former call opened, as does a name that cannot be opened (for the
+  // request log each connection then prints "Can't open request log file [...]").
   virtual int OpenRequestLog(const char* pszReqLogFileName) = 0;  // 14
   virtual int OpenResponseLog(const char* pszRspLogFileName) = 0;  // 15
   virtual int RegisterDSProxyUserCert(CFTDZenqDSProxyCheckUserInfoField* pDSProxyCheckUserInfo, CFTDZenqDSProxyUserCertInField* pDSProxyUserCertIn, CFTDZenqDSProxyUserCertOutField* pDSProxyUserCertOut) = 0;  // 16
+  // The requests, from here to the end, return 0: sent (queued for the front); -1: not
+  // sent, for want of a session (before the first connection, between connections), on
+  // a null record, when the flow refused it or when a password could not be converted;
+  // -2: too many requests unanswered; -3: the per-second limit reached; -4: an operation
+  // that needs a certified application (ReqProxyUserLogin, ReqDSProxySubmitInfo and
+  // RegisterDSProxyUserCert, before the answer to ReqDSUserCertification certified it),
+  // or ReqDSUserCertification when it cannot prepare its certificate. -2 and -3 come
+  // only once the front has announced its request limits and the start period it gives
+  // has passed; the five bank-futures requests (ReqFromBankToFutureByFuture,
+  // ReqFromFutureToBankByFuture, ReqSignUpAccountByFuture, ReqCancleAccountByFuture,
+  // ReqChangeAccountByFuture) share a limit of their own, one a second, beyond which
+  // they return -3.
   virtual int ReqUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin, int nRequestID) = 0;  // 17
   virtual int ReqUserLogout(CFTDZenqReqUserLogoutField* pReqUserLogout, int nRequestID) = 0;  // 18
   virtual int ReqUserPasswordUpdate(CFTDZenqUserPasswordUpdateField* pUserPasswordUpdate, int nRequestID) = 0;  // 19
