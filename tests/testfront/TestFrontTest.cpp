@@ -298,6 +298,49 @@ TEST_F(TestFrontTest, FilteredTopicStartsAtItsEndAndKeepsItsNumberingForFollower
   }
 }
 
+// A count before a topic's first package: the exact front sends from the first package as
+// it is (a gap to a client that counts); a topic resuming from first tells the client
+// where it starts first. Counts within the topic are resumed alike.
+TEST_F(TestFrontTest, CountBeforeTheFirstPackageIsToldWhereTheTopicStartsWhenAsked) {
+  struct Case {
+    TTopicStart start;
+    int32_t count;
+    std::vector<uint32_t> numbers;  // of the packages sent; 0: the dissemination package
+  };
+  const Case cases[] = {
+      {TTopicStart::kAfterCount, 5, {1000, 1001}},
+      {TTopicStart::kAfterCountFromFirst, 5, {0, 1000, 1001}},
+      {TTopicStart::kAfterCountFromFirst, 0, {0, 1000, 1001}},
+      {TTopicStart::kAfterCountFromFirst, 999, {1000, 1001}},
+      {TTopicStart::kAfterCountFromFirst, 1000, {1001}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("count " + std::to_string(c.count));
+    CTestFront front;
+    front.CreateTopic(7, 1000, c.start);
+    front.PushTopic(TTestPackage(0x100, 7));
+    front.PushTopic(TTestPackage(0x100, 7));
+    RawClient client(front.Port());
+    ASSERT_TRUE(front.WaitForLive(1));
+    ASSERT_TRUE(front.FollowTopic(7, c.count));
+    ASSERT_TRUE(front.Push(TTestPackage(0x9999, 0)));  // the end marker
+    for (uint32_t number : c.numbers) {
+      WireFrame frame;
+      ASSERT_TRUE(client.ReadFrame(&frame));
+      if (number == 0) {
+        EXPECT_EQ(frame.content, std::string("\x01\x00", 2) + FtdcBytes('\0', 'L', 0, 0x5031, 0, 0,
+                                                                        FieldBytes(0x3033, Be32(7) + Be32(999))));
+      } else {
+        EXPECT_EQ(View(frame).series, 7);
+        EXPECT_EQ(View(frame).sequenceNo, number);
+      }
+    }
+    WireFrame frame;
+    ASSERT_TRUE(client.ReadFrame(&frame));
+    EXPECT_EQ(View(frame).tid, 0x9999u) << "nothing more";
+  }
+}
+
 // A topic that starts at its end sends each package to its followers and keeps none; one
 // that resumes from counts keeps them all.
 TEST_F(TestFrontTest, TopicStartingAtItsEndKeepsNoPackages) {
