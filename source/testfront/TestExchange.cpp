@@ -271,7 +271,8 @@ void CTestExchange::Install() {
     CFTDZenqRspUserLogoutField answer;
     Copy(answer.BrokerID, logout.BrokerID);
     Copy(answer.UserID, logout.UserID);
-    return std::vector<TTestPackage>{TTestPackage(kTidRspUserLogout, ResponseSeries(request)).Add(answer).Add(Success())};
+    TTestPackage package(kTidRspUserLogout, ResponseSeries(request));
+    return std::vector<TTestPackage>{package.Add(answer).Add(Success())};
   });
 
   // Every other request: its own response, refused, so that the client's callback comes.

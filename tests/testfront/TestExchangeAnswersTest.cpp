@@ -81,7 +81,8 @@ class EngineClient : public tavir_wux::CZenqFtdcUserSpi {
     log.Add(Response("login", r, info, id, last));
   }
   void OnRspUserLogout(CFTDZenqRspUserLogoutField* r, CFTDZenqRspInfoField* info, int id, bool last) override {
-    log.Add(Response("logout", r, info, id, last) + (r != nullptr ? " " + Text(r->BrokerID) + "/" + Text(r->UserID) : ""));
+    const std::string user = r != nullptr ? " " + Text(r->BrokerID) + "/" + Text(r->UserID) : "";
+    log.Add(Response("logout", r, info, id, last) + user);
   }
   void OnRspOrderAction(CFTDZenqOrderActionField* r, CFTDZenqRspInfoField* info, int id, bool last) override {
     log.Add(Response("order action", r, info, id, last));
@@ -261,7 +262,8 @@ TEST_F(TestExchangeAnswersTest, UnsubscriptionStopsThatInstrumentAndNotTheOther)
 
   ASSERT_EQ(client.UnSubscribe({"cu2501"}), 0);
   ASSERT_TRUE(client.log.WaitFor("unsubscribed ")) << "got:\n" << ::testing::PrintToString(client.log.Lines());
-  EXPECT_EQ(client.log.Matching("unsubscribed "), std::vector<std::string>{"unsubscribed record error 0 '' id 0 last cu2501"});
+  EXPECT_EQ(client.log.Matching("unsubscribed "),
+            std::vector<std::string>{"unsubscribed record error 0 '' id 0 last cu2501"});
   exchange.Tick();
   exchange.Tick();
   // A later snapshot to the same connection comes after every change sent before it.
