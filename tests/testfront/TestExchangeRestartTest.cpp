@@ -31,7 +31,7 @@ constexpr uint16_t kMarketTopic = 100;
 
 // A trade engine following the private topic with the given resume type, reconnecting at
 // once. Made without terminal information, which the engine reports on standard output.
-class Trader : public tavir_wux::CZenqFtdcUserSpi {
+class Trader final : public tavir_wux::CZenqFtdcUserSpi {
  public:
   Trader(const std::string& flowPath, const std::string& front, int resumeType) {
     m_pApi = CZenqFtdcUserApi::CreateFtdcUserApi(flowPath.c_str(), "TraderApi", false);
