@@ -148,17 +148,27 @@ const TReleaseCase kReleaseCases[] = {
 // before the engine is deleted: enough to reach well past its deletion.
 constexpr int kReleasesAfterTheTradeEngine = 2000;
 
-// The child's steps; each step that is reached is reported on standard error.
-void RunScenario(const TReleaseCase& c) {
-  tavir_wux::CWuxRegister::Init();  // the fronts' framework
+// What a case's child runs on: a trading (or market-data) front and a query front that
+// answer logins, and the object made for the case, not yet started.
+struct TScenario {
+  explicit TScenario(const TReleaseCase& c) : api(c.make((dir.Path() + "/").c_str())) {
+    wuxtest::AnswerLogins(&front);
+    wuxtest::AnswerLogins(&queryFront, true);
+    api->releaseOn = c.releaseOn;
+  }
+  bool registered = (tavir_wux::CWuxRegister::Init(), true);  // the fronts' framework, first
   wuxtest::TempDir dir;
   CTestFront front;
   CTestFront queryFront;
-  wuxtest::AnswerLogins(&front);
-  wuxtest::AnswerLogins(&queryFront, true);
-  std::unique_ptr<CScenarioApi> api(c.make((dir.Path() + "/").c_str()));
-  api->releaseOn = c.releaseOn;
-  api->Start(front.Location(), queryFront.Location());
+  std::unique_ptr<CScenarioApi> api;
+};
+
+// The child's steps; each step that is reached is reported on standard error.
+void RunScenario(const TReleaseCase& c) {
+  TScenario s(c);
+  CTestFront& queryFront = s.queryFront;
+  CScenarioApi* api = s.api.get();
+  api->Start(s.front.Location(), queryFront.Location());
   if (!api->log.WaitFor("connected", 1, kChildWaitMs)) return;
   if (std::string(c.releaseOn) == "error") {
     if (!queryFront.WaitForLive(1, kChildWaitMs)) return;
@@ -178,20 +188,14 @@ void RunScenario(const TReleaseCase& c) {
 // The race's steps: the trading login starts the query login, whose callback calls
 // Release until the application's Release, made meanwhile, has ended the trade engine.
 void RunRaceScenario(const TReleaseCase& c) {
-  tavir_wux::CWuxRegister::Init();
-  wuxtest::TempDir dir;
-  CTestFront front;
-  CTestFront queryFront;
-  wuxtest::AnswerLogins(&front);
-  wuxtest::AnswerLogins(&queryFront, true);
-  std::unique_ptr<CScenarioApi> api(c.make((dir.Path() + "/").c_str()));
-  api->releaseOn = c.releaseOn;
+  TScenario s(c);
+  CScenarioApi* api = s.api.get();
   int after = 0;  // the query thread's only
-  api->keepReleasing = [&front, &after] {
-    return front.LiveCount() != 0 || ++after < kReleasesAfterTheTradeEngine;
+  api->keepReleasing = [&s, &after] {
+    return s.front.LiveCount() != 0 || ++after < kReleasesAfterTheTradeEngine;
   };
-  api->Start(front.Location(), queryFront.Location());
-  if (!api->log.WaitFor("connected", 1, kChildWaitMs) || !queryFront.WaitForLive(1, kChildWaitMs)) return;
+  api->Start(s.front.Location(), s.queryFront.Location());
+  if (!api->log.WaitFor("connected", 1, kChildWaitMs) || !s.queryFront.WaitForLive(1, kChildWaitMs)) return;
   if (api->Login(1) != 0) return;
   if (!api->log.WaitFor(std::string("releasing in ") + c.releaseOn, 1, kChildWaitMs)) return;
   fprintf(stderr, "releasing in a callback\n");

@@ -19,20 +19,17 @@
 #include "support/CallbackLog.h"
 #include "support/RecordText.h"
 #include "support/TempDir.h"
+#include "testfront/ExchangeTrader.h"
 #include "testfront/TestExchange.h"
 #include "testfront/TestFront.h"
-#include "vimboapi/zenquserapi/UserApiImplBase.h"
 
 namespace {
 
 using tavir_wux::CTestExchange;
-using tavir_wux::CFtdcUserApiImplBase;
 using tavir_wux::CTestFront;
-using tavir_wux::CZenqFtdcUserApi;
 using wuxtest::SetText;
 
 constexpr unsigned kMarketTopic = 100;
-constexpr int kQuick = 2;
 
 // The demos' login, in the record of either interface.
 template <class TLogin>
@@ -55,59 +52,12 @@ class TestExchangeClientsTest : public ::testing::Test {
 
 // --- Trading.
 
-// A trade engine on the front as the trading library runs it for the trading demo: the
-// private topic for new packages only. Made without terminal information, which the
-// engine reports on standard output when it cannot submit it, and reconnecting at once.
-class TraderClient : public tavir_wux::CZenqFtdcUserSpi {
- public:
-  TraderClient(const std::string& flowPath, const std::string& front) {
-    m_pApi = CZenqFtdcUserApi::CreateFtdcUserApi(flowPath.c_str(), "TraderApi", false);
-    static_cast<CFtdcUserApiImplBase*>(m_pApi)->SetReconnectDelay(20);
-    m_pApi->RegisterSpi(this);
-    m_pApi->RegisterFront(front.c_str());
-    m_pApi->SubscribePrivateTopic(kQuick);
-    m_pApi->Init();
-  }
-  ~TraderClient() { m_pApi->Release(); }
-
-  void LogIn() {
-    ASSERT_TRUE(log.WaitFor("connected"));
-    CFTDZenqReqUserLoginField login = DemoLogin<CFTDZenqReqUserLoginField>();
-    ASSERT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
-    ASSERT_TRUE(log.WaitFor("login 0"));
-  }
-  void InsertOrder(const char* localId) {
-    CFTDZenqInputOrderField order;
-    SetText(order.BrokerID, "9999");
-    SetText(order.InvestorID, "demo");
-    SetText(order.InstrumentID, "cu2501");
-    SetText(order.UserOrderLocalID, localId);
-    order.LimitPrice = 71000;
-    order.Volume = 2;
-    ASSERT_EQ(m_pApi->ReqOrderInsert(&order, 2), 0);
-  }
-
-  void OnFrontConnected() override { log.Add("connected"); }
-  void OnFrontDisconnected(int reason) override { log.Add("disconnected " + std::to_string(reason)); }
-  void OnRspUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField* info, int, bool) override {
-    log.Add("login " + std::to_string(info == nullptr ? -1 : info->ErrorID));
-  }
-  void OnRtnOrder(CFTDZenqOrderField* order) override {
-    log.Add(std::string("return ") + order->OrderSysID + " " + order->OrderLocalID);
-  }
-
-  wuxtest::CallbackLog log;
-
- private:
-  CZenqFtdcUserApi* m_pApi;  // owned; ended by Release
-};
-
 TEST_F(TestExchangeClientsTest, TradingEnginesOneAfterAnotherGetTheReturnsOfTheirOwnOrdersOnly) {
   wuxtest::TempDir flow;
   for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     const std::string id = std::to_string(run);
-    TraderClient client(flow.Path() + "/", front.Location());
+    wuxtest::ExchangeTrader client(flow.Path() + "/", front.Location());
     client.LogIn();
     client.InsertOrder(id.c_str());
     EXPECT_TRUE(client.log.WaitFor("return "));

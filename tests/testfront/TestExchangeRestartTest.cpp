@@ -11,73 +11,18 @@
 
 #include "ftdfield/FtdData.h"
 #include "startup/WuxRegister.h"
-#include "support/CallbackLog.h"
-#include "support/RecordText.h"
 #include "support/TempDir.h"
 #include "testfront/ExchangeStart.h"
+#include "testfront/ExchangeTrader.h"
 #include "testfront/TestExchange.h"
 #include "testfront/TestFront.h"
-#include "vimboapi/zenquserapi/UserApiImplBase.h"
 
 namespace {
 
-using tavir_wux::CFtdcUserApiImplBase;
 using tavir_wux::CTestExchange;
 using tavir_wux::CTestFront;
-using tavir_wux::CZenqFtdcUserApi;
-using wuxtest::SetText;
 
 constexpr uint16_t kMarketTopic = 100;
-
-// A trade engine following the private topic with the given resume type, reconnecting at
-// once. Made without terminal information, which the engine reports on standard output.
-class Trader final : public tavir_wux::CZenqFtdcUserSpi {
- public:
-  Trader(const std::string& flowPath, const std::string& front, int resumeType) {
-    m_pApi = CZenqFtdcUserApi::CreateFtdcUserApi(flowPath.c_str(), "TraderApi", false);
-    static_cast<CFtdcUserApiImplBase*>(m_pApi)->SetReconnectDelay(20);
-    m_pApi->RegisterSpi(this);
-    m_pApi->RegisterFront(front.c_str());
-    m_pApi->SubscribePrivateTopic(resumeType);
-    m_pApi->Init();
-  }
-  ~Trader() { m_pApi->Release(); }
-
-  // Logs in on the nth connection.
-  void LogIn(size_t nth) {
-    ASSERT_TRUE(log.WaitFor("connected", nth));
-    CFTDZenqReqUserLoginField login;
-    SetText(login.BrokerID, "9999");
-    SetText(login.UserID, "demo");
-    SetText(login.Password, "demo-password");
-    ASSERT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
-    ASSERT_TRUE(log.WaitFor("login 0", nth));
-  }
-  void InsertOrder(const char* localId) {
-    CFTDZenqInputOrderField order;
-    SetText(order.BrokerID, "9999");
-    SetText(order.InvestorID, "demo");
-    SetText(order.InstrumentID, "cu2501");
-    SetText(order.UserOrderLocalID, localId);
-    order.LimitPrice = 71000;
-    order.Volume = 1;
-    ASSERT_EQ(m_pApi->ReqOrderInsert(&order, 2), 0);
-  }
-
-  void OnFrontConnected() override { log.Add("connected"); }
-  void OnFrontDisconnected(int) override { log.Add("disconnected"); }
-  void OnRspUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField* info, int, bool) override {
-    log.Add("login " + std::to_string(info == nullptr ? -1 : info->ErrorID));
-  }
-  void OnRtnOrder(CFTDZenqOrderField* order) override {
-    log.Add(std::string("return ") + order->OrderSysID + " " + order->OrderLocalID);
-  }
-
-  wuxtest::CallbackLog log;
-
- private:
-  CZenqFtdcUserApi* m_pApi;  // owned; ended by Release
-};
 
 // One front and the exchange played on it, started at a given time.
 struct ExchangeRun {
@@ -108,7 +53,7 @@ TEST_P(TestExchangeRestartTest, NextOrderReturnArrivesFromTheNewRun) {
   auto earlier = std::unique_ptr<ExchangeRun>(
       new ExchangeRun(0, yesterday ? wuxtest::LocalTime(15, 0, 0, -1) : wuxtest::LocalTime(9, 0, 0)));
   const int port = earlier->front.Port();
-  std::unique_ptr<Trader> trader(new Trader(flowPath, earlier->front.Location(), resumeType));
+  std::unique_ptr<wuxtest::ExchangeTrader> trader(new wuxtest::ExchangeTrader(flowPath, earlier->front.Location(), resumeType));
   trader->LogIn(1);
   trader->InsertOrder("1");
   ASSERT_TRUE(trader->log.WaitFor("return 1 1"));
@@ -121,7 +66,7 @@ TEST_P(TestExchangeRestartTest, NextOrderReturnArrivesFromTheNewRun) {
 
   std::vector<std::string> expected{"connected", "login 0", "return 1 1", "disconnected"};
   if (kind == Client::kRestarted) {
-    trader.reset(new Trader(flowPath, later.front.Location(), resumeType));
+    trader.reset(new wuxtest::ExchangeTrader(flowPath, later.front.Location(), resumeType));
     expected.clear();
   }
   const size_t nth = kind == Client::kRestarted ? 1 : 2;
