@@ -333,6 +333,11 @@ bool CTestExchange::Subscribed(int connection, const TTestField& field) {
   return found != m_Subscriptions.end() && found->second.count(instrument) != 0;
 }
 
+size_t CTestExchange::SubscribedConnections() {
+  std::lock_guard<std::mutex> guard(m_Lock);
+  return m_Subscriptions.size();
+}
+
 void CTestExchange::Tick() {
   m_pFront->Run([this] { Move(); });
 }

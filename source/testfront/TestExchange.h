@@ -57,6 +57,10 @@ class CTestExchange {
   // goes out as a delta against the instrument's previous state.
   void Tick();
 
+  // Connections whose subscriptions the exchange holds: those that subscribed and have
+  // not ended. Any thread.
+  size_t SubscribedConnections();
+
   // Byte-wise difference of two records' images, modulo 256 per byte: what a delta
   // carries so that adding it to old, byte by byte, gives now.
   template <class T>

@@ -273,6 +273,27 @@ TEST_F(TestExchangeAnswersTest, UnsubscriptionStopsThatInstrumentAndNotTheOther)
   EXPECT_EQ(client.log.Count("disconnected "), 0u);
 }
 
+// Subscriptions go with their connection: a front serving client after client keeps
+// nothing of those that left.
+TEST_F(TestExchangeAnswersTest, SubscriptionsOfAnEndedConnectionGo) {
+  wuxtest::TempDir otherFlow;
+  MdClient staying(otherFlow.Path() + "/", front.Location());
+  ASSERT_NO_FATAL_FAILURE(staying.LogIn());
+  ASSERT_NO_FATAL_FAILURE(staying.Subscribe({"cu2501"}));
+  {
+    MdClient leaving(flow.Path() + "/", front.Location());
+    ASSERT_NO_FATAL_FAILURE(leaving.LogIn());
+    ASSERT_NO_FATAL_FAILURE(leaving.Subscribe({"cu2501", "al2502"}));
+    EXPECT_EQ(exchange.SubscribedConnections(), 2u);
+  }
+  ASSERT_TRUE(front.WaitForLive(1));
+  front.Run([] {});  // the end hook follows the count on the front's thread
+  EXPECT_EQ(exchange.SubscribedConnections(), 1u);
+  // The one left is served as before.
+  exchange.Tick();
+  EXPECT_TRUE(staying.log.WaitFor("depth cu2501", 2));
+}
+
 TEST_F(TestExchangeAnswersTest, DepthRecordsCarryTheExchangeLimitsAndTheDaysFigures) {
   MdClient client(flow.Path() + "/", front.Location());
   ASSERT_NO_FATAL_FAILURE(client.LogIn());
