@@ -9,12 +9,8 @@ CFtdcMduserApiImpl::CFtdcMduserApiImpl(CZenqFtdcUserApi* engine) : m_pEngine(eng
 }
 
 void CFtdcMduserApiImpl::Release() {
-  if (CFtdcUserApiImplBase::IsCallbackThread(m_pEngine)) {
-    // From a callback: the engine refuses (with its warning) and goes on calling this
-    // object, which must therefore stay as well.
-    m_pEngine->Release();
-    return;
-  }
+  // From a callback the engine refuses and goes on calling this object, which stays too.
+  if (CFtdcUserApiImplBase::RefuseReleaseInCallback(m_pEngine)) return;
   // The engine's release joins its reactor thread, so no callback comes after it.
   m_pEngine->Release();
   m_pEngine = nullptr;

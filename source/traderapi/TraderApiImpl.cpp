@@ -44,10 +44,7 @@ void CFtdcTraderApiImpl::Release() {
   // trade thread both still stand, as the trade engine's release waits for this callback.
   // The pointers are never cleared, so no thread reads one that another writes.
   for (CZenqFtdcUserApi* engine : {m_pQueryApi, m_pTradeApi}) {
-    if (CFtdcUserApiImplBase::IsCallbackThread(engine)) {
-      engine->Release();
-      return;
-    }
+    if (CFtdcUserApiImplBase::RefuseReleaseInCallback(engine)) return;
   }
   m_pTradeApi->Release();
   m_pQueryApi->Release();

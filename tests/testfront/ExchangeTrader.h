@@ -1,7 +1,8 @@
-// Test support for the test exchange: a trade engine as its client, as the trading
-// library runs it, logging its connection, login and order-return callbacks. Made without
-// terminal information, which the engine reports on standard output when it cannot submit
-// it, and reconnecting at once. Callbacks on the engine's thread; the rest on the test's.
+// Test support for the test exchange: the demos' login record, and a trade engine as its
+// client, as the trading library runs it, logging its connection, login and order-return
+// callbacks. Made without terminal information, which the engine reports on standard
+// output when it cannot submit it, and reconnecting at once. Callbacks on the engine's
+// thread; the rest on the test's.
 #pragma once
 
 #include <string>
@@ -12,6 +13,16 @@
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 
 namespace wuxtest {
+
+// The demos' login, in the record of either interface.
+template <class TLogin>
+TLogin DemoLogin() {
+  TLogin login{};
+  SetText(login.BrokerID, "9999");
+  SetText(login.UserID, "demo");
+  SetText(login.Password, "demo-password");
+  return login;
+}
 
 class ExchangeTrader final : public tavir_wux::CZenqFtdcUserSpi {
  public:
@@ -29,10 +40,7 @@ class ExchangeTrader final : public tavir_wux::CZenqFtdcUserSpi {
   // Logs in with the demos' user on the nth connection.
   void LogIn(size_t nth = 1) {
     ASSERT_TRUE(log.WaitFor("connected", nth));
-    CFTDZenqReqUserLoginField login;
-    SetText(login.BrokerID, "9999");
-    SetText(login.UserID, "demo");
-    SetText(login.Password, "demo-password");
+    CFTDZenqReqUserLoginField login = DemoLogin<CFTDZenqReqUserLoginField>();
     ASSERT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
     ASSERT_TRUE(log.WaitFor("login 0", nth));
   }

@@ -16,6 +16,7 @@
 #include "support/CallbackLog.h"
 #include "support/RecordText.h"
 #include "support/TempDir.h"
+#include "testfront/ExchangeTrader.h"
 #include "testfront/TestExchange.h"
 #include "testfront/TestFront.h"
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
@@ -109,10 +110,7 @@ class EngineClient : public tavir_wux::CZenqFtdcUserSpi {
 // Connects and logs the engine in with the login of its kind.
 void LogIn(EngineClient* client, bool query) {
   ASSERT_TRUE(client->log.WaitFor("connected"));
-  CFTDZenqReqUserLoginField login;
-  SetText(login.BrokerID, "9999");
-  SetText(login.UserID, "demo");
-  SetText(login.Password, "demo-password");
+  CFTDZenqReqUserLoginField login = wuxtest::DemoLogin<CFTDZenqReqUserLoginField>();
   ASSERT_EQ(query ? client->Api()->ReqQueryUserLogin(&login, 1) : client->Api()->ReqUserLogin(&login, 1), 0);
   ASSERT_TRUE(client->log.WaitFor("login record error 0"));
 }
@@ -196,10 +194,7 @@ class MdClient : public CZenqFtdcMduserSpi {
 
   void LogIn() {
     ASSERT_TRUE(log.WaitFor("connected"));
-    CFTDZenqReqUserLoginField login;
-    SetText(login.BrokerID, "9999");
-    SetText(login.UserID, "demo");
-    SetText(login.Password, "demo-password");
+    CFTDZenqReqUserLoginField login = wuxtest::DemoLogin<CFTDZenqReqUserLoginField>();
     ASSERT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
     ASSERT_TRUE(log.WaitFor("login"));
   }

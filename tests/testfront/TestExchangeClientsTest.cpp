@@ -27,19 +27,8 @@ namespace {
 
 using tavir_wux::CTestExchange;
 using tavir_wux::CTestFront;
-using wuxtest::SetText;
 
 constexpr unsigned kMarketTopic = 100;
-
-// The demos' login, in the record of either interface.
-template <class TLogin>
-TLogin DemoLogin() {
-  TLogin login{};
-  SetText(login.BrokerID, "9999");
-  SetText(login.UserID, "demo");
-  SetText(login.Password, "demo-password");
-  return login;
-}
 
 class TestExchangeClientsTest : public ::testing::Test {
  public:
@@ -157,7 +146,7 @@ class DepthLog {
 template <class TLogin, class TApi>
 void LogInClient(TApi* api, DepthLog* depths) {
   ASSERT_TRUE(depths->log.WaitFor("connected"));
-  TLogin login = DemoLogin<TLogin>();
+  TLogin login = wuxtest::DemoLogin<TLogin>();
   ASSERT_EQ(api->ReqUserLogin(&login, 1), 0);
   ASSERT_TRUE(depths->log.WaitFor("login"));
 }

@@ -136,9 +136,11 @@ void CFtdcUserApiImplBase::Release() {
   delete reactor;
 }
 
-bool CFtdcUserApiImplBase::IsCallbackThread(const CZenqFtdcUserApi* engine) {
+bool CFtdcUserApiImplBase::RefuseReleaseInCallback(CZenqFtdcUserApi* engine) {
   const CFtdcUserApiImplBase* base = dynamic_cast<const CFtdcUserApiImplBase*>(engine);
-  return base != nullptr && base->m_pReactor->IsCurrentThread();
+  if (base == nullptr || !base->m_pReactor->IsCurrentThread()) return false;
+  engine->Release();  // refused, with the warning
+  return true;
 }
 
 // --- Configuration

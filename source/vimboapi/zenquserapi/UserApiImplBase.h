@@ -69,11 +69,12 @@ class CFtdcUserApiImplBase : public CZenqFtdcUserApi, public CNsSessionFactory, 
   // Ends the engine: no further callback; the session, if any, is flushed and closed. On
   // the engine's own thread (from a callback) it prints a warning and does nothing.
   void Release() override;
-  // True when the calling thread is engine's reactor thread, that is, inside one of its
-  // callbacks, where its Release is refused; false for any other implementation of the
-  // request interface. For the objects that own engines, which must refuse their own
-  // Release there as well. Any thread.
-  static bool IsCallbackThread(const CZenqFtdcUserApi* engine);
+  // When the calling thread is engine's reactor thread, that is, inside one of its
+  // callbacks, has engine refuse a Release there (its warning) and returns true; false,
+  // doing nothing, on any other thread or for any other implementation of the request
+  // interface. For the objects that own engines, which must refuse their own Release
+  // there as well. Any thread.
+  static bool RefuseReleaseInCallback(CZenqFtdcUserApi* engine);
   // Starts the reactor thread and the first connection round; a second call does nothing.
   void Init() override;
   // 0 after waiting for the reactor thread to end; 1 at once when none runs.
