@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "deepsupervise/DeepSuperviseUserApi.h"
 #include "startup/DSUserApiAdapter.h"
@@ -159,8 +160,11 @@ int CFtdcUserApiImpl::ReqDSUserCertification(CFTDZenqDSUserInfoField* pDSUserInf
     length = static_cast<int>(strnlen(text, sizeof text));
   }
   const int total = (length + kCertificatePieceSize - 1) / kCertificatePieceSize;
+  // One request to flow control: the pieces go together or none of them does.
+  std::vector<CFTDZenqDSUserCertReqDataField> pieces(static_cast<size_t>(total));
+  bool whole = true;
   for (int current = 1; current <= total; ++current) {
-    CFTDZenqDSUserCertReqDataField piece;
+    CFTDZenqDSUserCertReqDataField& piece = pieces[static_cast<size_t>(current - 1)];
     std::memset(static_cast<void*>(&piece), 0, sizeof piece);
     CopyText(piece.AppID, app.AppID, sizeof piece.AppID - 1);
     const int offset = (current - 1) * kCertificatePieceSize;
@@ -170,19 +174,27 @@ int CFtdcUserApiImpl::ReqDSUserCertification(CFTDZenqDSUserInfoField* pDSUserInf
     piece.CurrentNum = current;
     m_ReqPackage.PreparePackage(kTidDSUserCertification, current == total ? FTDC_CHAIN_LAST : FTDC_CHAIN_CONTINUE)
         ->SetRequestId(static_cast<uint32_t>(nRequestID));
-    const int result =
-        AppendRecord(&m_ReqPackage, CFTDZenqDSUserCertReqDataField::m_Describe, &piece) ? SendToDiaglogFlow() : -1;
-    WriteRequestLog(name, &piece, &CFTDZenqDSUserCertReqDataField::m_Describe, nRequestID, result);
-    if (result != 0) {
-      std::printf(
-          "UserApiImpl::ReqDSUserCertification,  SendToDiaglogFlow failed. Total Split[%d], current split[%d]. "
-          "retVal[%d]\n",
-          total, current, result);
-      std::fflush(stdout);
-      return result;
-    }
+    whole = AppendRecord(&m_ReqPackage, CFTDZenqDSUserCertReqDataField::m_Describe, &piece) && whole;
+    HoldRequestPackage();
   }
-  return 0;
+  int result = 0;
+  if (!whole) {
+    m_HeldPackages.clear();
+    result = -1;
+  } else if (total > 0) {
+    result = SendHeldRequest();
+  }
+  for (const CFTDZenqDSUserCertReqDataField& piece : pieces) {
+    WriteRequestLog(name, &piece, &CFTDZenqDSUserCertReqDataField::m_Describe, nRequestID, result);
+  }
+  if (result != 0) {
+    std::printf(
+        "UserApiImpl::ReqDSUserCertification,  SendToDiaglogFlow failed. Total Split[%d], current split[%d]. "
+        "retVal[%d]\n",
+        total, 1, result);
+    std::fflush(stdout);
+  }
+  return result;
 }
 
 int CFtdcUserApiImpl::ReqDSProxySubmitInfo(CFTDZenqDSProxySubmitDataField* pDSProxySubmitData, int nRequestID) {

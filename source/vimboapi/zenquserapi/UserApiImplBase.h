@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "datastruct/HashMap.h"
 #include "event/Mutex.h"
@@ -119,6 +120,11 @@ class CFtdcUserApiImplBase : public CZenqFtdcUserApi, public CNsSessionFactory, 
   int SendToQueryFlow();
   // The dialog flow under a named rate limit ("YQFLOW": one per second).
   int SendToNamedFlow(const char* flowName);
+  // A dialog-flow request sent in several packages is one request to flow control: each
+  // HoldRequestPackage keeps the finished m_ReqPackage, and SendHeldRequest checks the
+  // request once and queues every held package, or none of them (same results).
+  void HoldRequestPackage();
+  int SendHeldRequest();
   // Announced limits (reactor thread, from the limit response).
   void SetApiReqLimit(CFTDZenqApiReqLimitField* limits);
 
@@ -154,9 +160,13 @@ class CFtdcUserApiImplBase : public CZenqFtdcUserApi, public CNsSessionFactory, 
   // Appends the finished request package to flow; the flow-control entry is taken back when
   // the flow refuses it.
   int AppendRequest(CFtdcUserDialogFlow* flow, CFtdcUserSubscriber* subscriber);
+  // The flow control of a request about to go on flow: -1 without a session, else the
+  // topic's check, which records the request when it passes.
+  int CheckRequest(CFtdcUserDialogFlow* flow, uint16_t topic);
 
   CZenqFtdcUserSpi* m_pUserSpi;  // not owned; set before Init
   CFTDCPackage m_ReqPackage;     // under m_ApiMutex
+  std::vector<std::string> m_HeldPackages;  // under m_ApiMutex; the request being held
   CMutex m_ApiMutex;  // guards m_ReqPackage, the request flow pointers, m_FlowRateLimits and
                       // the log writes of requests
   FILE* m_fpRequestLog;   // owned; set before Init

@@ -14,20 +14,10 @@ const uint32_t kTidSubMarketData = 0x5072;
 const uint32_t kTidUnSubMarketData = 0x5074;
 const uint32_t kTidGetMarketTopic = 0x5082;
 
-// The first failure of a series of sends; 0 while every send queued its package.
-void KeepFirstFailure(int* first, int result) {
-  if (*first == 0 && result != 0) {
-    *first = result;
-  }
-}
-
-// Instruments go in 'C' packages of as many fields as fit (88); the caller holds m_ApiMutex
-// so the packages of one call follow each other in the dialog flow, and sends the last
-// package, left in package. Returns the first send failure, 0 when every package that was
-// sent was queued.
-int SendInstrumentPackages(CFtdcUserApiImplBase* api, CFTDCPackage* package, uint32_t tid, char* ppInstrumentID[],
-                           int nCount) {
-  int first = 0;
+// Instruments go in 'C' packages of as many fields as fit (88), each full one held for the
+// request; the last one stays in package for the caller to finish. Under m_ApiMutex.
+void HoldInstrumentPackages(CFtdcUserApiImplBase* api, CFTDCPackage* package, uint32_t tid, char* ppInstrumentID[],
+                            int nCount) {
   package->PreparePackage(tid, FTDC_CHAIN_CONTINUE);
   for (int i = 0; i < nCount; ++i) {
     CFTDZenqSpecificInstrumentField instrument;
@@ -35,28 +25,27 @@ int SendInstrumentPackages(CFtdcUserApiImplBase* api, CFTDCPackage* package, uin
       std::strncpy(instrument.InstrumentID, ppInstrumentID[i], sizeof(instrument.InstrumentID) - 1);
     }
     if (!AddRecord(package, CFTDZenqSpecificInstrumentField::m_Describe, &instrument)) {
-      KeepFirstFailure(&first, api->SendToDiaglogFlow());
+      api->HoldRequestPackage();
       package->PreparePackage(tid, FTDC_CHAIN_CONTINUE);
       AddRecord(package, CFTDZenqSpecificInstrumentField::m_Describe, &instrument);
     }
   }
-  return first;
 }
 
 }  // namespace
 
+// Each call is one request, however many packages it takes: sent whole or not at all.
 int CFtdcUserApiImplBase::SubMarketData(char* ppInstrumentID[], int nCount) {
   if (ppInstrumentID == nullptr && nCount > 0) {
     return -1;
   }
   CLockGuard guard(&m_ApiMutex);
-  int first = SendInstrumentPackages(this, &m_ReqPackage, kTidSubMarketData, ppInstrumentID, nCount);
-  KeepFirstFailure(&first, SendToDiaglogFlow());
-
+  HoldInstrumentPackages(this, &m_ReqPackage, kTidSubMarketData, ppInstrumentID, nCount);
+  HoldRequestPackage();
   m_ReqPackage.PreparePackage(kTidSubMarketData, FTDC_CHAIN_LAST);
   AddDisseminationFields(&m_ReqPackage, m_Subscribers);
-  KeepFirstFailure(&first, SendToDiaglogFlow());
-  return first;
+  HoldRequestPackage();
+  return SendHeldRequest();
 }
 
 int CFtdcUserApiImplBase::UnSubMarketData(char* ppInstrumentID[], int nCount) {
@@ -64,10 +53,10 @@ int CFtdcUserApiImplBase::UnSubMarketData(char* ppInstrumentID[], int nCount) {
     return -1;
   }
   CLockGuard guard(&m_ApiMutex);
-  int first = SendInstrumentPackages(this, &m_ReqPackage, kTidUnSubMarketData, ppInstrumentID, nCount);
+  HoldInstrumentPackages(this, &m_ReqPackage, kTidUnSubMarketData, ppInstrumentID, nCount);
   m_ReqPackage.GetFTDCHeader()->Chain = FTDC_CHAIN_LAST;
-  KeepFirstFailure(&first, SendToDiaglogFlow());
-  return first;
+  HoldRequestPackage();
+  return SendHeldRequest();
 }
 
 int CFtdcUserApiImplBase::GetMarketTopic(const char* pszExchangeID) {

@@ -46,30 +46,51 @@ int CFtdcUserApiImplBase::AppendRequest(CFtdcUserDialogFlow* flow, CFtdcUserSubs
   return 0;
 }
 
-int CFtdcUserApiImplBase::SendToDiaglogFlow() {
-  CLockGuard guard(&m_ApiMutex);
-  if (m_pDialogFlow == nullptr) {
+int CFtdcUserApiImplBase::CheckRequest(CFtdcUserDialogFlow* flow, uint16_t topic) {
+  if (flow == nullptr) {
     return -1;
   }
-  CFtdcUserSubscriber* subscriber = GetSubscriber(kDialogTopic);
-  int result = subscriber->CheckFlowControl();
+  return GetSubscriber(topic)->CheckFlowControl();
+}
+
+int CFtdcUserApiImplBase::SendToDiaglogFlow() {
+  CLockGuard guard(&m_ApiMutex);
+  int result = CheckRequest(m_pDialogFlow, kDialogTopic);
   if (result != 0) {
     return result;
   }
-  return AppendRequest(m_pDialogFlow, subscriber);
+  return AppendRequest(m_pDialogFlow, GetSubscriber(kDialogTopic));
 }
 
 int CFtdcUserApiImplBase::SendToQueryFlow() {
   CLockGuard guard(&m_ApiMutex);
-  if (m_pQueryFlow == nullptr) {
-    return -1;
-  }
-  CFtdcUserSubscriber* subscriber = GetSubscriber(kQueryTopic);
-  int result = subscriber->CheckFlowControl();
+  int result = CheckRequest(m_pQueryFlow, kQueryTopic);
   if (result != 0) {
     return result;
   }
-  return AppendRequest(m_pQueryFlow, subscriber);
+  return AppendRequest(m_pQueryFlow, GetSubscriber(kQueryTopic));
+}
+
+void CFtdcUserApiImplBase::HoldRequestPackage() {
+  CLockGuard guard(&m_ApiMutex);
+  m_ReqPackage.MakePackage();
+  m_HeldPackages.emplace_back(m_ReqPackage.Address(), static_cast<size_t>(m_ReqPackage.Length()));
+}
+
+int CFtdcUserApiImplBase::SendHeldRequest() {
+  CLockGuard guard(&m_ApiMutex);
+  std::vector<std::string> packages;
+  packages.swap(m_HeldPackages);
+  int result = CheckRequest(m_pDialogFlow, kDialogTopic);
+  if (result != 0) {
+    return result;
+  }
+  if (m_pDialogFlow->AppendAll(packages) < 0) {
+    // Never sent, so never answered: it must not count as unanswered.
+    GetSubscriber(kDialogTopic)->CancelLastRequest();
+    return -1;
+  }
+  return 0;
 }
 
 int CFtdcUserApiImplBase::SendToNamedFlow(const char* flowName) {

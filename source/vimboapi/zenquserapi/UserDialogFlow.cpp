@@ -19,6 +19,19 @@ int CFtdcUserDialogFlow::Append(const void* data, int length) {
   return id;
 }
 
+int CFtdcUserDialogFlow::AppendAll(const std::vector<std::string>& packages) {
+  CLockGuard guard(&m_Mutex);
+  const int count = static_cast<int>(packages.size());
+  if (m_nMaxNodes >= 1 && CCachedFlow::GetCount() - GetFirstKeptId() > m_nMaxNodes - count) {
+    return -1;
+  }
+  for (const std::string& package : packages) {
+    CQueueCachedFlow::Append(package.data(), static_cast<int>(package.size()));
+  }
+  m_nCachedCount.store(CCachedFlow::GetCount());
+  return 0;
+}
+
 int CFtdcUserDialogFlow::Get(int id, void* buffer, int size) {
   CLockGuard guard(&m_Mutex);
   int length = CQueueCachedFlow::Get(id, buffer, size);

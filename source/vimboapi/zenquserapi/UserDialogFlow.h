@@ -7,6 +7,8 @@
 #pragma once
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "event/Mutex.h"
 #include "flow/QueueCachedFlow.h"
@@ -27,6 +29,9 @@ class CFtdcUserDialogFlow : public CQueueCachedFlow {
   bool Truncate(int count) override;
   // -1 when the node limit of unsent packages is reached; nothing stored is dropped then.
   int Append(const void* data, int length) override;
+  // The packages of one request, all or none: -1 when the node limit leaves no room for
+  // every one of them, 0 when all were appended in order.
+  int AppendAll(const std::vector<std::string>& packages);
 
  private:
   CMutex m_Mutex;                     // guards the cached flow under it

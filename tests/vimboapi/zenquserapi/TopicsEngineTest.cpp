@@ -365,10 +365,10 @@ TEST_F(TopicsEngine, InstrumentSubscriptionsInPackagesOf88) {
   for (const TReceivedPackage& package : r) EXPECT_EQ(package.requestId, 0u);
 }
 
-// Of the three packages of 89 instruments, the first fills the dialog flow, the second is
-// refused by the full flow (-1) and the third by the per-second limit (-3): the call
-// answers with the first failure.
-TEST_F(TopicsEngine, InstrumentSubscriptionReturnsItsFirstFailure) {
+// With room for two more packages in the dialog flow, a subscription of 89 instruments
+// (three packages) is refused whole and left uncounted; one of a single instrument (two
+// packages) still goes.
+TEST_F(TopicsEngine, InstrumentSubscriptionIsQueuedWholeOrNotAtAll) {
   const int kFlowNodes = 10000;  // the dialog flow's limit of unsent packages
   std::vector<std::string> ids;
   std::vector<char*> pointers;
@@ -376,29 +376,37 @@ TEST_F(TopicsEngine, InstrumentSubscriptionReturnsItsFirstFailure) {
   for (std::string& id : ids) pointers.push_back(&id[0]);
   engine_->SetFlowControlClock(&clock_);
   int fillRefused = 0;
-  int result = 0;
+  int tooLarge = 0;
+  int fits = -100;
+  int inFlight = -1;
   // Inside the callback the reactor thread sends nothing, so the dialog flow keeps all
   // that is queued.
   spi_->onConnected = [&] {
+    CFTDZenqApiReqLimitField limits{};
+    limits.TradeUnlimitSec = -1;  // the next request ends the start period, uncounted
+    engine_->SetApiReqLimit(&limits);
     for (int i = 0; i < kFlowNodes - 2; ++i) {
       fillRefused += RequestPath::Send(engine_, Flow::Dialog, 0x3001, i) != 0;
     }
-    CFTDZenqApiReqLimitField limits{};
-    limits.TradeMaxPerSec = 2;
-    limits.TradeUnlimitSec = -1;  // the next request ends the start period, uncounted
-    engine_->SetApiReqLimit(&limits);
-    fillRefused += RequestPath::Send(engine_, Flow::Dialog, 0x3001, kFlowNodes) != 0;
-    result = engine_->SubMarketData(pointers.data(), 89);
+    tooLarge = engine_->SubMarketData(pointers.data(), 89);
+    fits = engine_->SubMarketData(pointers.data() + 88, 1);
+    inFlight = engine_->GetSubscriber(1)->GetInFlightCount();
   };
-  testing::internal::CaptureStdout();
   engine_->Init();
-  bool connected = spi_->WaitForEvents(1, 30000);
-  std::string out = testing::internal::GetCapturedStdout();
-  ASSERT_TRUE(connected);
+  ASSERT_TRUE(spi_->WaitForEvents(1, 30000));
   EXPECT_EQ(0, fillRefused);
-  EXPECT_EQ(-1, result);
-  // The third package met the per-second limit.
-  EXPECT_NE(out.find("normal phase per-sec reject \n"), std::string::npos) << out;
+  EXPECT_EQ(-1, tooLarge);
+  EXPECT_EQ(0, fits);
+  EXPECT_EQ(kFlowNodes - 3 + 1, inFlight);
+  // Nothing of the refused call reached the front: after the filling requests come the two
+  // packages of the one-instrument call.
+  ASSERT_TRUE(front_.WaitForRequests(kFlowNodes, 30000));
+  const std::vector<TReceivedPackage> sent = front_.Requests();
+  ASSERT_EQ(static_cast<size_t>(kFlowNodes), sent.size());
+  CFTDZenqSpecificInstrumentField instrument;
+  ASSERT_TRUE(sent[kFlowNodes - 2].Get(&instrument));
+  EXPECT_STREQ("i88", instrument.InstrumentID);
+  EXPECT_EQ(FTDC_CHAIN_LAST, sent[kFlowNodes - 1].chain);
 }
 
 }  // namespace
