@@ -1,5 +1,6 @@
 #include "network/ServiceName.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,15 @@ namespace tavir_wux {
 namespace {
 
 const char kEmptyText[] = "";
+
+// The port at the start of text, read as atoi reads a number (leading blanks and a sign
+// allowed, up to the first other character); 0 when there is no number or it lies outside
+// 1-65535, so that a port is never taken modulo 65536.
+int PortOf(const char* text) {
+  errno = 0;
+  long port = strtol(text, nullptr, 10);
+  return errno == 0 && port >= 1 && port <= 65535 ? static_cast<int>(port) : 0;
+}
 
 char* CopyText(const char* text) {
   size_t size = strlen(text) + 1;
@@ -80,7 +90,7 @@ void CServiceName::ParsePlain(char* host) {
     *p++ = '\0';
     m_pPath = p;
   }
-  m_nPort = atoi(portText);
+  m_nPort = PortOf(portText);
 }
 
 void CServiceName::ParseIPv6(char* host) {
@@ -92,7 +102,7 @@ void CServiceName::ParseIPv6(char* host) {
     --p;
     if (*p == ':' || *p == '/') {
       *p = '\0';
-      m_nPort = atoi(p + 1);
+      m_nPort = PortOf(p + 1);
       return;
     }
   }

@@ -9,8 +9,9 @@ namespace tavir_wux {
 
 class CServiceName {
  public:
-  // A null or empty location and a ':' not followed by "//" stop the process. Port 0 prints
-  // the invalid-port line unless allowAnyPort is set; the name stays valid.
+  // A null or empty location and a ':' not followed by "//" stop the process. A port that
+  // is missing, not a number or outside 1-65535 reads 0; port 0 prints the invalid-port line
+  // unless allowAnyPort is set, and the name stays valid.
   CServiceName(const char* location, bool allowAnyPort = false);
   virtual ~CServiceName();
   CServiceName(const CServiceName&) = delete;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -330,5 +331,29 @@ TEST(TcpFatal, SetUpFailuresStopTheProcess) {
     const char* file = strstr(c.reported, "Design") ? " of file source/tcpnetwork/TcpClient"
                                                     : " of file source/tcpnetwork/TcpServer";
     EXPECT_NE(r.err.find(file), std::string::npos) << r.err;
+  }
+}
+
+// A port beyond 1-65535 names no port: it is never taken modulo 65536. Connecting stops
+// as for a location without a port, and the port it would wrap to sees no connection.
+TEST(TcpFatal, PortOutsideTheRangeNeverReachesTheWrappedPort) {
+  CServiceName listenName("tcp://127.0.0.1:0", true);
+  CTcpServer listener(&listenName);
+  const long port = listenName.GetPort();
+  for (long written : {port + 65536, port + 3 * 65536, port - 65536}) {
+    const std::string location = "tcp://127.0.0.1:" + std::to_string(written);
+    SCOPED_TRACE(location);
+    wuxtest::ChildResult r = wuxtest::RunInChild([&] {
+      CServiceName name(location.c_str());
+      delete CTcpNetworkFactory::GetInstance()->Connect(&name);
+      printf("not stopped\n");
+    });
+    EXPECT_TRUE(r.exited);
+    EXPECT_NE(r.status, 0);
+    const std::string printed = "Invalid port\xA3\xA1 ServiceName string: " + location + "\nDesignError:Invalid port";
+    EXPECT_EQ(r.out.rfind(printed, 0), 0u) << r.out;
+    // A connection made by the child would wait on the listener now.
+    pollfd pending = {listener.GetId(), POLLIN, 0};
+    EXPECT_EQ(poll(&pending, 1, 0), 0);
   }
 }
