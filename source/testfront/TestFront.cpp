@@ -5,6 +5,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
 
@@ -73,14 +75,55 @@ class CTestFront::CImpl : private TFrontThread,
     std::map<uint16_t, uint32_t> nextSequence;  // per non-topic series
     std::map<uint16_t, size_t> topicNext;       // followed topic -> next index to send
   };
+  // A package a topic keeps, about as small as what it sends: each field is its
+  // description's address and its wire body.
+  struct TKeptPackage {
+    uint32_t tid = 0;
+    uint32_t requestId = 0;
+    uint32_t sequenceNo = 0;
+    uint16_t series = 0;
+    uint8_t chain = FTDC_CHAIN_LAST;
+    bool echoRequestId = true;
+    std::string fields;
+
+    explicit TKeptPackage(const TTestPackage& package)
+        : tid(package.tid), requestId(package.requestId), sequenceNo(package.sequenceNo), series(package.series),
+          chain(package.chain), echoRequestId(package.echoRequestId) {
+      for (const TTestField& field : package.fields) {
+        const CFieldDescribe* describe = field.describe;
+        const size_t at = fields.size();
+        fields.resize(at + sizeof describe + static_cast<size_t>(describe->m_nStreamSize));
+        memcpy(&fields[at], &describe, sizeof describe);
+        describe->StructToStream(field.record.data(), &fields[at + sizeof describe], false);
+      }
+      fields.shrink_to_fit();
+    }
+    TTestPackage Package() const {
+      TTestPackage package(tid, series, chain);
+      package.echoRequestId = echoRequestId;
+      package.requestId = requestId;
+      package.sequenceNo = sequenceNo;
+      for (size_t at = 0; at < fields.size();) {
+        TTestField field;
+        memcpy(&field.describe, &fields[at], sizeof field.describe);
+        at += sizeof field.describe;
+        field.record.assign(static_cast<size_t>(field.describe->m_nStructSize), '\0');
+        field.describe->StreamToStruct(&field.record[0], &fields[at], false);
+        at += static_cast<size_t>(field.describe->m_nStreamSize);
+        package.fields.push_back(std::move(field));
+      }
+      return package;
+    }
+  };
   struct TTopic {
     uint32_t first = 1;
     TTopicStart start = TTopicStart::kAfterCount;
     TFieldFilter filter;  // null: whole packages, to followers only
     size_t appended = 0;  // packages since the topic was made or emptied
-    // The last packages appended: all of them, but none once sent for a topic that starts
-    // at its end, since no connection can ask for them again.
-    std::vector<TTestPackage> packages;
+    // The packages appended, for connections that follow the topic later; none for a
+    // topic that starts at its end, since no connection can ask for them. A deque: a long
+    // day's topic grows by small blocks, never copied whole.
+    std::deque<TKeptPackage> packages;
 
     // The number of the last package (first - 1 while empty).
     int32_t Count() const { return static_cast<int32_t>(first - 1 + appended); }
@@ -241,6 +284,7 @@ class CTestFront::CImpl : private TFrontThread,
 
     // Recorded last: a test that saw the request also sees its answers on the wire.
     std::lock_guard<std::mutex> guard(m_Lock);
+    if (!m_bKeepReceived) return 0;
     m_Requests.push_back(std::move(received));
     m_Changed.notify_all();
     return 0;
@@ -299,13 +343,19 @@ class CTestFront::CImpl : private TFrontThread,
   // filtered, to the others); the package's sequence number.
   uint32_t AppendTopic(const TTestPackage& package) {
     TTopic& topic = m_Topics[package.series];
-    topic.packages.push_back(package);
+    if (topic.start != TTopicStart::kAtEnd) topic.packages.emplace_back(package);
     ++topic.appended;
     const uint32_t sequenceNo = static_cast<uint32_t>(topic.Count());
     for (auto& entry : m_Connections) {
       TConnection* connection = &entry.second;
       if (connection->session == nullptr) continue;
-      if (connection->topicNext.count(package.series) != 0) {
+      auto next = connection->topicNext.find(package.series);
+      if (next != connection->topicNext.end() && next->second + 1 == topic.appended) {
+        // Up to date: the package goes as it is, not from what the topic keeps.
+        Send(connection, topic.filter ? Filtered(topic, package, connection->index) : package, 0, sequenceNo);
+        Flush(connection);
+        ++next->second;
+      } else if (next != connection->topicNext.end()) {
         SendTopic(connection, package.series);
       } else if (topic.filter) {
         TTestPackage kept = Filtered(topic, package, connection->index);
@@ -315,7 +365,6 @@ class CTestFront::CImpl : private TFrontThread,
         Flush(connection);
       }
     }
-    if (topic.start == TTopicStart::kAtEnd) topic.packages.clear();
     return sequenceNo;
   }
 
@@ -362,7 +411,7 @@ class CTestFront::CImpl : private TFrontThread,
     int cached = 0;
     while (next < topic.appended && connection->session != nullptr) {
       const uint32_t sequenceNo = topic.first + static_cast<uint32_t>(next);
-      const TTestPackage& package = topic.packages[next - topic.KeptFrom()];
+      const TTestPackage package = topic.packages[next - topic.KeptFrom()].Package();
       if (topic.filter) {
         Send(connection, Filtered(topic, package, connection->index), 0, sequenceNo);
       } else {
@@ -398,6 +447,7 @@ class CTestFront::CImpl : private TFrontThread,
   int m_nLive = 0;
   std::vector<int> m_Reasons;
   bool m_bKeepEnded = true;
+  bool m_bKeepReceived = true;
   std::map<uint32_t, TScriptEntry> m_Script;
   TScriptFunc m_Others;  // for the TIDs without an entry in m_Script
   std::vector<TReceivedPackage> m_Requests;
@@ -562,6 +612,11 @@ std::vector<int> CTestFront::DisconnectReasons() const {
 void CTestFront::KeepEndedConnections(bool keep) {
   std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
   m_pImpl->m_bKeepEnded = keep;
+}
+
+void CTestFront::KeepReceived(bool keep) {
+  std::lock_guard<std::mutex> guard(m_pImpl->m_Lock);
+  m_pImpl->m_bKeepReceived = keep;
 }
 
 void CTestFront::AtConnectionEnd(TEndFunc end) {

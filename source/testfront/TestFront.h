@@ -18,9 +18,11 @@
 // 2, 3 ... in order of acceptance. Topics live in memory only: a new front numbers them
 // from their first number again.
 //
-// Memory: a topic that starts at its end keeps no packages, only its count; an ended
-// connection's state goes with it, and so do its received packages and its reason unless
-// the front keeps them (KeepEndedConnections, on by default for tests).
+// Memory: a topic keeps each package it was given, in its wire form, unless it starts at
+// its end (then only its count); an ended connection's state goes with it, and so do its
+// received packages and its reason unless the front keeps them (KeepEndedConnections, on
+// by default for tests); received packages are kept only while KeepReceived is on (by
+// default, for tests).
 #pragma once
 
 #include <cstdint>
@@ -215,6 +217,10 @@ class CTestFront {
   // default: tests read them after the end); false, they go at its end, so that a front
   // serving client after client does not grow.
   void KeepEndedConnections(bool keep);
+  // Whether received packages are kept for Requests and the waits (true by default);
+  // false, none is kept from then on, so that a front serving a long day does not grow
+  // with what its clients send. Scripts get every package all the same.
+  void KeepReceived(bool keep);
   // end runs after each connection's end, once it no longer counts as live (null: none).
   void AtConnectionEnd(TEndFunc end);
   // Connections whose state the front holds: live ones and those whose end is on the way.
