@@ -37,8 +37,9 @@ constexpr uint32_t kTidRspError = 0x5000;
 constexpr uint32_t kTidReqFrozenInvestor = 0x550A;
 constexpr uint32_t kTidReqProxyUserLogin = 0x550C;
 
-// Every market trades in lots of this many units.
+// Every market trades in lots of this many units, at prices in steps of this much.
 constexpr int kVolumeMultiple = 5;
+constexpr double kPriceTick = 5;
 
 template <size_t N>
 void Copy(char (&to)[N], const char* from) {
@@ -47,16 +48,39 @@ void Copy(char (&to)[N], const char* from) {
   memset(to + n, 0, N - n);
 }
 
-// Today's date as YYYYMMDD and the time as HH:MM:SS, local.
-void Now(char (&day)[9], char (&time)[9]) {
-  std::time_t now = std::time(nullptr);
+// The date of at as YYYYMMDD, its time as HH:MM:SS and its millisecond, local.
+void LocalClock(std::chrono::system_clock::time_point at, char (&day)[9], char (&time)[9], int32_t* millisec) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
   std::tm local;
-  localtime_r(&now, &local);
+  localtime_r(&seconds, &local);
   std::strftime(day, sizeof day, "%Y%m%d", &local);
   std::strftime(time, sizeof time, "%H:%M:%S", &local);
+  const auto sinceSecond = at - std::chrono::system_clock::from_time_t(seconds);
+  *millisec = static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond).count());
+}
+
+// Today's date as YYYYMMDD and the time as HH:MM:SS, local.
+void Now(char (&day)[9], char (&time)[9]) {
+  int32_t millisec = 0;
+  LocalClock(std::chrono::system_clock::now(), day, time, &millisec);
 }
 
 CFTDZenqRspInfoField Success() { return CFTDZenqRspInfoField(); }
+
+// The answer to a subscription or unsubscription, as one chain: a response per instrument,
+// only the last one marked last; a request without instruments gets one response all the
+// same, carrying only the response information, so that the client knows it answered.
+std::vector<TTestPackage> Responses(uint32_t tid, const std::vector<std::string>& instruments) {
+  std::vector<TTestPackage> answers;
+  for (size_t i = 0; i < instruments.size(); ++i) {
+    CFTDZenqSpecificInstrumentField instrument;
+    Copy(instrument.InstrumentID, instruments[i].c_str());
+    const uint8_t chain = i + 1 == instruments.size() ? FTDC_CHAIN_LAST : FTDC_CHAIN_CONTINUE;
+    answers.push_back(TTestPackage(tid, 1, chain).Add(instrument).Add(Success()));
+  }
+  if (answers.empty()) answers.push_back(TTestPackage(tid, 1).Add(Success()));
+  return answers;
+}
 
 bool CarriesRspInfo(const TPackageDefine& row) {
   for (int i = 0; i < row.FieldUseCount; ++i) {
@@ -116,6 +140,12 @@ CFTDZenqRspInstrumentField Instrument(const char* exchange, const char* product,
 
 }  // namespace
 
+struct CTestExchange::TMarket {
+  CFTDZenqDepthMarketDataField depth;
+  int followers = 0;     // connections that follow the instrument
+  double direction = 1;  // 1: the price goes up once and down twice in three trades; -1: the reverse
+};
+
 CTestExchange::CTestExchange(CTestFront* front, uint16_t marketTopic, std::chrono::system_clock::time_point start)
     : m_pFront(front), m_nMarketTopic(marketTopic) {
   std::time_t seconds = std::chrono::system_clock::to_time_t(start);
@@ -137,7 +167,6 @@ CTestExchange::~CTestExchange() {
   m_pFront->ResumeWith(nullptr);
   m_pFront->ClearScript();
   m_pFront->FilterTopic(m_nMarketTopic, nullptr);
-  for (auto& entry : m_Markets) delete entry.second;
 }
 
 void CTestExchange::Install() {
@@ -150,7 +179,12 @@ void CTestExchange::Install() {
   });
   m_pFront->AtConnectionEnd([this](int connection) {
     std::lock_guard<std::mutex> guard(m_Lock);
-    m_Subscriptions.erase(connection);
+    auto followed = m_Subscriptions.find(connection);
+    if (followed != m_Subscriptions.end()) {
+      for (const std::string& instrument : followed->second) Forget(instrument);
+      m_Subscriptions.erase(followed);
+    }
+    m_Gathered.erase(m_Gathered.lower_bound({connection, 0}), m_Gathered.lower_bound({connection + 1, 0}));
   });
   m_pFront->FilterTopic(m_nMarketTopic,
                         [this](int connection, const TTestField& field) { return Subscribed(connection, field); });
@@ -240,29 +274,27 @@ void CTestExchange::Install() {
   });
 
   m_pFront->AnswerWith(kTidReqSubMarketData, [this](const TReceivedPackage& request) {
-    std::vector<TTestPackage> answers, snapshots;
-    for (int i = 0, n = request.CountField(CFTDZenqSpecificInstrumentField::m_Describe.m_FieldID); i < n; ++i) {
-      CFTDZenqSpecificInstrumentField instrument;
-      request.Get(&instrument, i);
-      answers.push_back(TTestPackage(kTidRspSubMarketData, 1).Add(instrument).Add(Success()));
-      snapshots.push_back(Subscribe(request.connection, instrument.InstrumentID));
-    }
-    answers.insert(answers.end(), snapshots.begin(), snapshots.end());
+    std::vector<std::string> instruments;
+    if (!Gather(request, &instruments)) return std::vector<TTestPackage>();
+    std::vector<TTestPackage> answers = Responses(kTidRspSubMarketData, instruments);
+    for (const std::string& instrument : instruments) answers.push_back(Subscribe(request.connection, instrument));
     return answers;
   });
 
   m_pFront->AnswerWith(kTidReqUnSubMarketData, [this](const TReceivedPackage& request) {
-    std::vector<TTestPackage> answers;
-    for (int i = 0, n = request.CountField(CFTDZenqSpecificInstrumentField::m_Describe.m_FieldID); i < n; ++i) {
-      CFTDZenqSpecificInstrumentField instrument;
-      request.Get(&instrument, i);
-      {
-        std::lock_guard<std::mutex> guard(m_Lock);
-        m_Subscriptions[request.connection].erase(instrument.InstrumentID);
+    std::vector<std::string> instruments;
+    if (!Gather(request, &instruments)) return std::vector<TTestPackage>();
+    {
+      std::lock_guard<std::mutex> guard(m_Lock);
+      auto followed = m_Subscriptions.find(request.connection);
+      if (followed != m_Subscriptions.end()) {
+        for (const std::string& instrument : instruments) {
+          if (followed->second.erase(instrument) != 0) Forget(instrument);
+        }
+        if (followed->second.empty()) m_Subscriptions.erase(followed);
       }
-      answers.push_back(TTestPackage(kTidRspUnSubMarketData, 1).Add(instrument).Add(Success()));
     }
-    return answers;
+    return Responses(kTidRspUnSubMarketData, instruments);
   });
 
   m_pFront->AnswerWith(kTidReqUserLogout, [](const TReceivedPackage& request) {
@@ -289,39 +321,58 @@ void CTestExchange::Install() {
   });
 }
 
+bool CTestExchange::Gather(const TReceivedPackage& request, std::vector<std::string>* instruments) {
+  std::lock_guard<std::mutex> guard(m_Lock);
+  const std::pair<int, uint32_t> key(request.connection, request.tid);
+  std::vector<std::string>& gathered = m_Gathered[key];
+  for (int i = 0, n = request.CountField(CFTDZenqSpecificInstrumentField::m_Describe.m_FieldID); i < n; ++i) {
+    CFTDZenqSpecificInstrumentField instrument;
+    request.Get(&instrument, i);
+    gathered.emplace_back(instrument.InstrumentID, strnlen(instrument.InstrumentID, sizeof instrument.InstrumentID));
+  }
+  if (request.chain != FTDC_CHAIN_LAST) return false;
+  instruments->swap(gathered);
+  m_Gathered.erase(key);
+  return true;
+}
+
 TTestPackage CTestExchange::Subscribe(int connection, const std::string& instrument) {
   // On the response path: the connection may follow the market topic or not.
   TTestPackage package(kTidRtnDepthMarketData, 0);
   package.echoRequestId = false;
   package.requestId = m_nMarketTopic;  // market data names its topic in the request id
   std::lock_guard<std::mutex> guard(m_Lock);
-  m_Subscriptions[connection].insert(instrument);
-  CFTDZenqDepthMarketDataField*& snapshot = m_Markets[instrument];
-  if (snapshot == nullptr) {
-    snapshot = new CFTDZenqDepthMarketDataField();
-    char time[9];
-    Now(snapshot->TradingDay, time);
-    Copy(snapshot->ActionDay, snapshot->TradingDay);
-    Copy(snapshot->UpdateTime, time);
-    Copy(snapshot->InstrumentID, instrument.c_str());
-    Copy(snapshot->ExchangeID, "SHFE");
-    snapshot->PreSettlementPrice = 10000;
-    snapshot->PreClosePrice = 10000;
-    snapshot->UpperLimitPrice = 11000;
-    snapshot->LowerLimitPrice = 9000;
-    snapshot->PreOpenInterest = 1000;
-    snapshot->OpenInterest = 1000;
-    snapshot->OpenPrice = 10000;
-    snapshot->HighestPrice = 10000;
-    snapshot->LowestPrice = 10000;
-    snapshot->LastPrice = 10000;
-    snapshot->BidPrice1 = 9995;
-    snapshot->AskPrice1 = 10005;
-    snapshot->BidVolume1 = 10;
-    snapshot->AskVolume1 = 10;
+  std::unique_ptr<TMarket>& market = m_Markets[instrument];
+  if (!market) {
+    market.reset(new TMarket());
+    CFTDZenqDepthMarketDataField& snapshot = market->depth;
+    LocalClock(std::chrono::system_clock::now(), snapshot.ActionDay, snapshot.UpdateTime, &snapshot.UpdateMillisec);
+    Copy(snapshot.TradingDay, m_TradingDay);
+    Copy(snapshot.InstrumentID, instrument.c_str());
+    Copy(snapshot.ExchangeID, "SHFE");
+    snapshot.PreSettlementPrice = 10000;
+    snapshot.PreClosePrice = 10000;
+    snapshot.UpperLimitPrice = 11000;
+    snapshot.LowerLimitPrice = 9000;
+    snapshot.PreOpenInterest = 1000;
+    snapshot.OpenInterest = 1000;
+    snapshot.OpenPrice = 10000;
+    snapshot.HighestPrice = 10000;
+    snapshot.LowestPrice = 10000;
+    snapshot.LastPrice = 10000;
+    snapshot.BidPrice1 = 10000 - kPriceTick;
+    snapshot.AskPrice1 = 10000 + kPriceTick;
+    snapshot.BidVolume1 = 10;
+    snapshot.AskVolume1 = 10;
   }
-  package.Add(*snapshot);
+  if (m_Subscriptions[connection].insert(instrument).second) ++market->followers;
+  package.Add(market->depth);
   return package;
+}
+
+void CTestExchange::Forget(const std::string& instrument) {
+  auto found = m_Markets.find(instrument);
+  if (found != m_Markets.end() && --found->second->followers == 0) m_Markets.erase(found);
 }
 
 bool CTestExchange::Subscribed(int connection, const TTestField& field) {
@@ -338,33 +389,50 @@ size_t CTestExchange::SubscribedConnections() {
   return m_Subscriptions.size();
 }
 
-void CTestExchange::Tick() {
-  m_pFront->Run([this] { Move(); });
+size_t CTestExchange::MarketsHeld() {
+  std::lock_guard<std::mutex> guard(m_Lock);
+  return m_Markets.size();
 }
 
-void CTestExchange::Move() {
+void CTestExchange::Tick(std::chrono::system_clock::time_point now) {
+  m_pFront->Run([this, now] { Move(now); });
+}
+
+void CTestExchange::Move(std::chrono::system_clock::time_point at) {
+  char day[9], time[9];
+  int32_t millisec = 0;
+  LocalClock(at, day, time, &millisec);
   std::vector<TTestPackage> deltas;
   {
     std::lock_guard<std::mutex> guard(m_Lock);
     for (auto& entry : m_Markets) {
-      CFTDZenqDepthMarketDataField& market = *entry.second;
-      CFTDZenqDepthMarketDataField now = market;
-      double step = (now.Volume % 3 == 0) ? 5 : -5;
+      TMarket& market = *entry.second;
+      CFTDZenqDepthMarketDataField now = market.depth;
+      // The walk turns back where a step would leave less than a tick to a limit price,
+      // so that bid and ask stay within the limits however long it runs.
+      double step = market.direction * ((now.Volume % 3 == 0) ? kPriceTick : -kPriceTick);
+      if (now.LastPrice + step - kPriceTick < now.LowerLimitPrice ||
+          now.LastPrice + step + kPriceTick > now.UpperLimitPrice) {
+        market.direction = -market.direction;
+        step = -step;
+      }
       now.LastPrice += step;
-      now.BidPrice1 = now.LastPrice - 5;
-      now.AskPrice1 = now.LastPrice + 5;
+      now.BidPrice1 = now.LastPrice - kPriceTick;
+      now.AskPrice1 = now.LastPrice + kPriceTick;
       now.Volume += 1;
       now.Turnover += now.LastPrice * kVolumeMultiple;
-      // A trade that lifts the price opens a position, one that lowers it closes one.
+      // A trade that lifts the price opens a position, one that lowers it closes one: the
+      // open interest moves in step with the price, so it stays within 200 of its start.
       now.OpenInterest += step > 0 ? 1 : -1;
       if (now.LastPrice > now.HighestPrice) now.HighestPrice = now.LastPrice;
       if (now.LastPrice < now.LowestPrice) now.LowestPrice = now.LastPrice;
-      char day[9];
-      Now(day, now.UpdateTime);
-      CFTDZenqDepthMarketDataField delta = ByteDelta(now, market);
+      Copy(now.ActionDay, day);
+      Copy(now.UpdateTime, time);
+      now.UpdateMillisec = millisec;
+      CFTDZenqDepthMarketDataField delta = ByteDelta(now, market.depth);
       // The key travels as it is.
       memcpy(delta.InstrumentID, now.InstrumentID, sizeof delta.InstrumentID);
-      market = now;
+      market.depth = now;
       TTestPackage package(kTidDeltaMarketData, m_nMarketTopic);
       package.echoRequestId = false;
       package.requestId = m_nMarketTopic;

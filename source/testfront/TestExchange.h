@@ -5,12 +5,17 @@
 // return on the private topic 2), and a market-data subscription (a response per
 // instrument on series 1, then the instrument's current snapshot to that connection on
 // the response path), its unsubscription (a response per instrument; that connection gets
-// no more of the instrument's changes) and a logout. Every other request of the package
-// catalogue gets the response it is paired with there, carrying only an error
-// (kExchangeErrorNotSupported), on the series of its flow. Tick moves every subscribed
+// no more of the instrument's changes) and a logout. A subscription or unsubscription
+// comes in a chain of packages and is answered once its last package came, as one chain:
+// only the response to its last instrument is marked last (a chain without instruments
+// gets one response, carrying only the response information). Every other request of the
+// package catalogue gets the response it is paired with there, carrying only an error
+// (kExchangeErrorNotSupported), on the series of its flow. Tick moves every followed
 // market and sends the changes as deltas on the market topic, each to the connections
 // that subscribed its instrument (see CTestFront::FilterTopic). A connection follows the
 // market topic from its end: the changes it missed belong to snapshots it no longer holds.
+// A market is made at the first subscription of its instrument and forgotten once no
+// connection follows it; it moves by the tick size within its limit prices.
 //
 // Threads: the script and the filter run on the front's reactor thread; Tick may be
 // called from any thread and moves the markets on the reactor thread too, so that a
@@ -21,16 +26,17 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
-
-struct CFTDZenqDepthMarketDataField;
 
 namespace tavir_wux {
 
 class CTestFront;
+struct TReceivedPackage;
 struct TTestField;
 struct TTestPackage;
 
@@ -53,13 +59,16 @@ class CTestExchange {
   CTestExchange(const CTestExchange&) = delete;
   CTestExchange& operator=(const CTestExchange&) = delete;
 
-  // One step of every subscribed market: last price and volume change, and each change
-  // goes out as a delta against the instrument's previous state.
-  void Tick();
+  // One step of every followed market, made at now (a test seam: the update time of its
+  // records): last price and volume change, and each change goes out as a delta against
+  // the instrument's previous state.
+  void Tick(std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
-  // Connections whose subscriptions the exchange holds: those that subscribed and have
-  // not ended. Any thread.
+  // Connections whose subscriptions the exchange holds: those that follow an instrument
+  // and have not ended. Any thread.
   size_t SubscribedConnections();
+  // Markets the exchange holds: one per instrument that a connection follows. Any thread.
+  size_t MarketsHeld();
 
   // Byte-wise difference of two records' images, modulo 256 per byte: what a delta
   // carries so that adding it to old, byte by byte, gives now.
@@ -74,21 +83,32 @@ class CTestExchange {
   }
 
  private:
+  struct TMarket;
+
   void Install();
   // Tick's work, on the reactor thread.
-  void Move();
-  // The instrument's current snapshot for the connection (the market made at its first
-  // subscription), which from now on gets the instrument's deltas.
+  void Move(std::chrono::system_clock::time_point now);
+  // Adds the instruments of a package of a subscription or unsubscription to what its
+  // connection sent of that request so far; true with them all in instruments once its
+  // last package came.
+  bool Gather(const TReceivedPackage& request, std::vector<std::string>* instruments);
+  // The instrument's current snapshot for the connection (the market made at the first
+  // subscription that nobody followed), which from now on gets the instrument's deltas.
   TTestPackage Subscribe(int connection, const std::string& instrument);
+  // One connection fewer follows the instrument; its market goes when none does. Under
+  // m_Lock.
+  void Forget(const std::string& instrument);
   // Whether the connection subscribed the instrument of a market-data field.
   bool Subscribed(int connection, const TTestField& field);
 
   CTestFront* m_pFront;  // not owned
   const uint16_t m_nMarketTopic;
   std::mutex m_Lock;  // guards the members below (script, filter and Tick)
-  std::map<std::string, CFTDZenqDepthMarketDataField*> m_Markets;  // values owned
-  // connection -> instruments it subscribed; dropped when it ends
+  std::map<std::string, std::unique_ptr<TMarket>> m_Markets;  // the followed instruments'
+  // connection -> instruments it follows; dropped when none is left or it ends
   std::map<int, std::set<std::string>> m_Subscriptions;
+  // (connection, request TID) -> instruments of the request so far, till its last package
+  std::map<std::pair<int, uint32_t>, std::vector<std::string>> m_Gathered;
   char m_TradingDay[9];  // YYYYMMDD, set at construction
   uint32_t m_nFirstSequenceNo;
   int m_nOrders = 0;

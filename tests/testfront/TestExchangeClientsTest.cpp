@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -88,7 +89,7 @@ struct TDepth {
 };
 
 // The exchange's last price after volume ticks: up 5 from a volume divisible by 3, else
-// down 5, from 10000.
+// down 5, from 10000 (for the first few hundred ticks, before it turns at a limit).
 double PriceAt(int volume) {
   double price = 10000;
   for (int v = 0; v < volume; ++v) price += (v % 3 == 0) ? 5 : -5;
@@ -196,6 +197,7 @@ class TestExchangeMarketDataTest : public TestExchangeClientsTest, public ::test
 TEST_P(TestExchangeMarketDataTest, SecondAndRestartedClientsGetWholeRecordsOfWhatTheySubscribed) {
   const int resumeType = GetParam();
   wuxtest::TempDir firstFlow, secondFlow;
+  std::unique_ptr<MdClient> second;
   {
     MdClient first(firstFlow.Path() + "/", front.Location(), resumeType);
     first.LogIn();
@@ -205,21 +207,22 @@ TEST_P(TestExchangeMarketDataTest, SecondAndRestartedClientsGetWholeRecordsOfWha
     ASSERT_TRUE(first.depths.log.WaitFor("depth ", 6));
 
     // The second comes while the first is there, and subscribes later and less.
-    MdClient second(secondFlow.Path() + "/", front.Location(), 0);
-    second.LogIn();
+    second.reset(new MdClient(secondFlow.Path() + "/", front.Location(), 0));
+    second->LogIn();
     exchange.Tick();
     ASSERT_TRUE(first.depths.log.WaitFor("depth ", 8));
-    second.Subscribe({"al2502"});
+    second->Subscribe({"al2502"});
     exchange.Tick();
     ASSERT_TRUE(first.depths.log.WaitFor("depth ", 10));
-    ASSERT_TRUE(second.depths.log.WaitFor("depth ", 2));
-    EXPECT_TRUE(WholeAndInSequence(second.depths.Depths(), {{"al2502", 3}}));
-    EXPECT_EQ(second.depths.log.Count("disconnected "), 0u);
+    ASSERT_TRUE(second->depths.log.WaitFor("depth ", 2));
+    EXPECT_TRUE(WholeAndInSequence(second->depths.Depths(), {{"al2502", 3}}));
+    EXPECT_EQ(second->depths.log.Count("disconnected "), 0u);
     EXPECT_TRUE(WholeAndInSequence(first.depths.Depths(), {{"cu2501", 0}, {"al2502", 0}}));
     EXPECT_EQ(first.depths.log.Count("disconnected "), 0u);
   }
 
-  // The market moves on while the first client is away.
+  // While the first client is away, the market the second follows moves on; the other,
+  // followed by nobody, is forgotten and made afresh for the next subscriber.
   exchange.Tick();
   MdClient restarted(firstFlow.Path() + "/", front.Location(), resumeType);
   restarted.LogIn();
@@ -228,8 +231,10 @@ TEST_P(TestExchangeMarketDataTest, SecondAndRestartedClientsGetWholeRecordsOfWha
   exchange.Tick();
   ASSERT_TRUE(restarted.depths.log.WaitFor("depth ", 4));
   EXPECT_EQ(restarted.depths.log.Count("depth "), 4u);
-  EXPECT_TRUE(WholeAndInSequence(restarted.depths.Depths(), {{"cu2501", 6}, {"al2502", 6}}));
+  EXPECT_TRUE(WholeAndInSequence(restarted.depths.Depths(), {{"cu2501", 0}, {"al2502", 6}}));
   EXPECT_EQ(restarted.depths.log.Count("disconnected "), 0u);
+  ASSERT_TRUE(second->depths.log.WaitFor("depth ", 5));
+  EXPECT_TRUE(WholeAndInSequence(second->depths.Depths(), {{"al2502", 3}}));
 }
 
 // A new front numbers its topics from 1 again; the market topic is resumed from the new
