@@ -227,6 +227,10 @@ class MdClient : public CZenqFtdcMduserSpi {
   void OnFrontConnected() override { log.Add("connected"); }
   void OnFrontDisconnected(int reason) override { log.Add("disconnected " + std::to_string(reason)); }
   void OnRspUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField*, int, bool) override { log.Add("login"); }
+  void OnRspSubMarketData(CFTDZenqSpecificInstrumentField* r, CFTDZenqRspInfoField* info, int id,
+                          bool last) override {
+    log.Add(Response("subscribed", r, info, id, last) + (r != nullptr ? " " + Text(r->InstrumentID) : ""));
+  }
   void OnRspUnSubMarketData(CFTDZenqSpecificInstrumentField* r, CFTDZenqRspInfoField* info, int id,
                             bool last) override {
     log.Add(Response("unsubscribed", r, info, id, last) + (r != nullptr ? " " + Text(r->InstrumentID) : ""));
@@ -268,6 +272,27 @@ TEST_F(TestExchangeAnswersTest, UnsubscriptionStopsThatInstrumentAndNotTheOther)
   EXPECT_EQ(client.log.Count("disconnected "), 0u);
 }
 
+// The library sends 100 instruments in two packages, and a subscription's topic counts in
+// a third: each request is answered as one chain, its last response alone marked last.
+TEST_F(TestExchangeAnswersTest, ManyInstrumentsAreAnsweredAsOneChainPerRequest) {
+  MdClient client(flow.Path() + "/", front.Location());
+  ASSERT_NO_FATAL_FAILURE(client.LogIn());
+  std::vector<std::string> instruments;
+  for (int i = 0; i < 100; ++i) instruments.push_back("x" + std::to_string(i));
+  ASSERT_NO_FATAL_FAILURE(client.Subscribe(instruments));
+  ASSERT_EQ(client.UnSubscribe(instruments), 0);
+  ASSERT_TRUE(client.log.WaitFor("unsubscribed ", instruments.size()));
+  for (const char* name : {"subscribed ", "unsubscribed "}) {
+    std::vector<std::string> expected;
+    for (const std::string& instrument : instruments) {
+      const bool last = &instrument == &instruments.back();
+      expected.push_back(name + std::string("record error 0 '' id 0 ") + (last ? "last " : "more ") + instrument);
+    }
+    EXPECT_EQ(client.log.Matching(name), expected);
+  }
+  EXPECT_EQ(exchange.MarketsHeld(), 0u);
+}
+
 // Subscriptions go with their connection: a front serving client after client keeps
 // nothing of those that left.
 TEST_F(TestExchangeAnswersTest, SubscriptionsOfAnEndedConnectionGo) {
@@ -287,6 +312,50 @@ TEST_F(TestExchangeAnswersTest, SubscriptionsOfAnEndedConnectionGo) {
   // The one left is served as before.
   exchange.Tick();
   EXPECT_TRUE(staying.log.WaitFor("depth cu2501", 2));
+}
+
+// A market goes once its last follower unsubscribes or leaves, and the next subscriber
+// gets it afresh; a market someone still follows goes on.
+TEST_F(TestExchangeAnswersTest, MarketNobodyFollowsIsForgottenAndMadeAfresh) {
+  for (bool leaves : {false, true}) {
+    SCOPED_TRACE(leaves ? "the follower leaves" : "the follower unsubscribes");
+    ASSERT_TRUE(front.WaitForLive(0));  // the clients of the case before
+    front.Run([] {});
+    EXPECT_EQ(exchange.MarketsHeld(), 0u);
+    wuxtest::TempDir stayingFlow, laterFlow;
+    MdClient staying(stayingFlow.Path() + "/", front.Location());
+    ASSERT_NO_FATAL_FAILURE(staying.LogIn());
+    ASSERT_NO_FATAL_FAILURE(staying.Subscribe({"al2502", "cu2501"}));
+    {
+      MdClient only(flow.Path() + "/", front.Location());
+      ASSERT_NO_FATAL_FAILURE(only.LogIn());
+      ASSERT_NO_FATAL_FAILURE(only.Subscribe({"ag2512", "cu2501"}));
+      EXPECT_EQ(exchange.MarketsHeld(), 3u);
+      for (int i = 0; i < 3; ++i) exchange.Tick();
+      ASSERT_TRUE(only.log.WaitFor("depth ag2512", 4));
+      if (!leaves) {
+        ASSERT_EQ(only.UnSubscribe({"ag2512", "cu2501"}), 0);
+        ASSERT_TRUE(only.log.WaitFor("unsubscribed ", 2));
+      }
+    }
+    if (leaves) {
+      ASSERT_TRUE(front.WaitForLive(1));
+      front.Run([] {});  // the end hook follows the count on the front's thread
+    }
+    EXPECT_EQ(exchange.MarketsHeld(), 2u);
+    exchange.Tick();
+    ASSERT_TRUE(staying.log.WaitFor("depth cu2501", 5));
+
+    MdClient later(laterFlow.Path() + "/", front.Location());
+    ASSERT_NO_FATAL_FAILURE(later.LogIn());
+    ASSERT_NO_FATAL_FAILURE(later.Subscribe({"ag2512", "cu2501"}));
+    ASSERT_EQ(later.Depths("ag2512").size(), 1u);
+    EXPECT_EQ(later.Depths("ag2512")[0].Volume, 0) << "made afresh";
+    EXPECT_EQ(later.Depths("ag2512")[0].LastPrice, 10000);
+    ASSERT_EQ(later.Depths("cu2501").size(), 1u);
+    EXPECT_EQ(later.Depths("cu2501")[0].Volume, 4) << "followed all along";
+    EXPECT_EQ(exchange.MarketsHeld(), 3u);
+  }
 }
 
 TEST_F(TestExchangeAnswersTest, DepthRecordsCarryTheExchangeLimitsAndTheDaysFigures) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,10 +61,11 @@ class TestExchangeTest : public ::testing::Test {
  public:
   static void SetUpTestSuite() { CWuxRegister::Init(); }
 
-  Package Next() {
+  Package Next() { return Next(&client); }
+  static Package Next(RawClient* from) {
     Package package;
     WireFrame frame;
-    EXPECT_TRUE(client.ReadFrame(&frame));
+    EXPECT_TRUE(from->ReadFrame(&frame));
     if (frame.content.size() < 34) return package;
     const std::string ftdc = frame.content.substr(2);
     package.chain = ftdc[3];
@@ -79,7 +83,11 @@ class TestExchangeTest : public ::testing::Test {
   }
 
   void Request(uint32_t tid, uint32_t requestId, const std::string& fields, char chain = 'L', uint16_t series = 1) {
-    ASSERT_TRUE(client.Send(XmpFrame(FtdcBytes('\0', chain, series, tid, ++sent, requestId, fields))));
+    Request(&client, tid, requestId, fields, chain, series);
+  }
+  void Request(RawClient* to, uint32_t tid, uint32_t requestId, const std::string& fields, char chain = 'L',
+               uint16_t series = 1) {
+    ASSERT_TRUE(to->Send(XmpFrame(FtdcBytes('\0', chain, series, tid, ++sent, requestId, fields))));
   }
 
   CTestFront front;
@@ -181,6 +189,162 @@ TEST_F(TestExchangeTest, PlaysLoginOrderAndMarketDataOnTheirSeriesAndTopics) {
   EXPECT_EQ(merged.LastPrice, snapshot.LastPrice + 5);
   EXPECT_EQ(merged.AskPrice1, merged.LastPrice + 5);
   EXPECT_STREQ(merged.TradingDay, snapshot.TradingDay);
+}
+
+CFTDZenqSpecificInstrumentField Instrument(const std::string& id) {
+  CFTDZenqSpecificInstrumentField instrument;
+  strcpy(instrument.InstrumentID, id.c_str());
+  return instrument;
+}
+
+// The next packages are one chain of responses of tid: one per instrument, in order,
+// only the last one marked last.
+void ExpectChain(RawClient* client, uint32_t tid, const std::vector<std::string>& ids) {
+  for (size_t i = 0; i < ids.size(); ++i) {
+    SCOPED_TRACE("response " + std::to_string(i));
+    Package p = TestExchangeTest::Next(client);
+    ASSERT_EQ(p.tid, tid);
+    EXPECT_EQ(p.series, 1);
+    EXPECT_EQ(p.chain, i + 1 == ids.size() ? 'L' : 'C');
+    CFTDZenqSpecificInstrumentField instrument;
+    ASSERT_TRUE(p.Get(&instrument));
+    EXPECT_EQ(instrument.InstrumentID, ids[i]);
+    CFTDZenqRspInfoField info;
+    ASSERT_TRUE(p.Get(&info));
+    EXPECT_EQ(info.ErrorID, 0);
+  }
+}
+
+// A subscription comes as packages of at most 88 instruments and a closing package with
+// topic counts only; an unsubscription as packages of instruments, the last one marked
+// last. Each request is answered once its last package came, as one chain.
+TEST_F(TestExchangeTest, AnswersEachSubscriptionAndUnsubscriptionAsOneChain) {
+  CFTDZenqDisseminationField marketTopic;
+  marketTopic.SequenceSeries = 100;
+  for (size_t count : {1, 3, 88, 100}) {
+    SCOPED_TRACE(std::to_string(count) + " instruments");
+    std::vector<std::string> ids;
+    for (size_t i = 0; i < count; ++i) ids.push_back("n" + std::to_string(count) + "x" + std::to_string(i));
+    for (uint32_t tid : {0x5072u, 0x5074u}) {
+      std::string fields;
+      for (size_t i = 0; i < count; ++i) {
+        fields += Field(Instrument(ids[i]));
+        if ((i + 1) % 88 != 0 && i + 1 != count) continue;
+        Request(tid, 0, fields, tid == 0x5074 && i + 1 == count ? 'L' : 'C');
+        fields.clear();
+      }
+      if (tid == 0x5072) Request(tid, 0, Field(marketTopic), 'L');
+      ASSERT_NO_FATAL_FAILURE(ExpectChain(&client, tid + 1, ids));
+      if (tid == 0x5074) continue;
+      for (const std::string& id : ids) {
+        Package p = Next();
+        ASSERT_EQ(p.tid, 0x5071u);
+        CFTDZenqDepthMarketDataField snapshot;
+        ASSERT_TRUE(p.Get(&snapshot));
+        EXPECT_EQ(snapshot.InstrumentID, id);
+      }
+      EXPECT_EQ(Next().tid, 0x5031u) << "the market topic, followed from its end";
+    }
+  }
+  EXPECT_EQ(exchange.MarketsHeld(), 0u);
+
+  // Requests without instruments: one response each all the same, marked last.
+  Request(0x5072, 0, "", 'C');
+  Request(0x5072, 0, Field(marketTopic), 'L');
+  Request(0x5074, 0, "", 'L');
+  for (uint32_t tid : {0x5073u, 0x5031u, 0x5075u}) {
+    Package p = Next();
+    ASSERT_EQ(p.tid, tid);
+    if (tid == 0x5031) continue;
+    EXPECT_EQ(p.chain, 'L');
+    ASSERT_EQ(p.fields.size(), 1u) << "the response information alone";
+    CFTDZenqRspInfoField info;
+    EXPECT_TRUE(p.Get(&info));
+  }
+
+  // Each connection's packages make its own request.
+  RawClient other(front.Port());
+  const size_t received = front.RequestCount();
+  Request(0x5072, 0, Field(Instrument("a1")), 'C');
+  ASSERT_TRUE(front.WaitForRequests(received + 1));
+  Request(&other, 0x5072, 0, Field(Instrument("b1")), 'C');
+  Request(&other, 0x5072, 0, "", 'L');
+  ASSERT_NO_FATAL_FAILURE(ExpectChain(&other, 0x5073, {"b1"}));
+  Request(0x5072, 0, "", 'L');
+  ASSERT_NO_FATAL_FAILURE(ExpectChain(&client, 0x5073, {"a1"}));
+}
+
+// The local date (YYYYMMDD) or time (HH:MM:SS) of at.
+std::string Local(std::chrono::system_clock::time_point at, const char* format) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+  std::tm local;
+  localtime_r(&seconds, &local);
+  char text[16];
+  std::strftime(text, sizeof text, format, &local);
+  return text;
+}
+
+// What every depth record of a market must hold, however long the run.
+::testing::AssertionResult Sound(const CFTDZenqDepthMarketDataField& d, double highest, double lowest) {
+  if (d.LowerLimitPrice <= d.BidPrice1 && d.BidPrice1 < d.LastPrice && d.LastPrice < d.AskPrice1 &&
+      d.AskPrice1 <= d.UpperLimitPrice && d.OpenInterest > 0 && d.HighestPrice == highest &&
+      d.LowestPrice == lowest) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "limits " << d.LowerLimitPrice << "-" << d.UpperLimitPrice << " bid "
+                                       << d.BidPrice1 << " last " << d.LastPrice << " ask " << d.AskPrice1
+                                       << " open interest " << d.OpenInterest << " highest " << d.HighestPrice
+                                       << " (" << highest << ") lowest " << d.LowestPrice << " (" << lowest << ")";
+}
+
+// Five hours of ticks every 500 ms, through the tick's clock, from a run started before
+// midnight: the market stays within its limits and every record carries the run's trading
+// day and the time of its change to the millisecond.
+TEST_F(TestExchangeTest, MarketStaysSoundThroughALongDayAcrossMidnight) {
+  CTestFront dayFront;
+  CTestExchange day(&dayFront, 100, LocalTime(21, 0, 0, -1));
+  RawClient dayClient(dayFront.Port());
+  Request(&dayClient, 0x5001, 1, Field(CFTDZenqReqUserLoginField()));
+  Package p = Next(&dayClient);
+  CFTDZenqRspUserLoginField login;
+  ASSERT_TRUE(p.Get(&login));
+  const std::string tradingDay = login.TradingDay;
+  EXPECT_EQ(tradingDay, Local(LocalTime(21, 0, 0, -1), "%Y%m%d"));
+  EXPECT_EQ(Next(&dayClient).tid, 0x550Bu);
+
+  Request(&dayClient, 0x5072, 0, Field(Instrument("cu2501")), 'C');
+  Request(&dayClient, 0x5072, 0, "", 'L');
+  EXPECT_EQ(Next(&dayClient).tid, 0x5073u);
+  p = Next(&dayClient);
+  CFTDZenqDepthMarketDataField depth;
+  ASSERT_TRUE(p.Get(&depth));
+  EXPECT_EQ(depth.TradingDay, tradingDay) << "made today, in yesterday's trading day";
+  double highest = depth.LastPrice, lowest = depth.LastPrice;
+  ASSERT_TRUE(Sound(depth, highest, lowest));
+
+  constexpr int kTicks = 5 * 3600 * 2;
+  const auto start = LocalTime(22, 0, 0, -1);
+  for (int i = 1; i <= kTicks; ++i) {
+    const auto at = start + std::chrono::milliseconds(500 * i);
+    day.Tick(at);
+    p = Next(&dayClient);
+    CFTDZenqDepthMarketDataField delta;
+    ASSERT_TRUE(p.Get(&delta)) << "tick " << i;
+    depth = Add(depth, delta);
+    memcpy(depth.InstrumentID, delta.InstrumentID, sizeof depth.InstrumentID);
+    highest = std::max(highest, depth.LastPrice);
+    lowest = std::min(lowest, depth.LastPrice);
+    ASSERT_TRUE(Sound(depth, highest, lowest)) << "tick " << i;
+    ASSERT_EQ(depth.Volume, i);
+    ASSERT_EQ(depth.TradingDay, tradingDay) << "tick " << i;
+    ASSERT_EQ(depth.ActionDay, Local(at, "%Y%m%d")) << "tick " << i;
+    ASSERT_EQ(depth.UpdateTime, Local(at, "%H:%M:%S")) << "tick " << i;
+    ASSERT_EQ(depth.UpdateMillisec, i % 2 == 0 ? 0 : 500) << "tick " << i;
+  }
+  // It went to either limit and back.
+  EXPECT_LT(lowest, depth.LowerLimitPrice + 100);
+  EXPECT_GT(highest, depth.UpperLimitPrice - 100);
+  EXPECT_NE(depth.ActionDay, tradingDay) << "the day changed";
 }
 
 TEST_F(TestExchangeTest, AnswersQueriesOnTheQuerySeriesWithInstrumentsAsDifferences) {
