@@ -2,7 +2,7 @@
 //   zenq_testfront [port [compression method [market topic]]]
 // Listens on 127.0.0.1:port (0: a port the system chooses, printed at start), compresses
 // what it sends with method 0, 3 or 6, and sends market data on the market topic (100 by
-// default). Moves the subscribed markets every 500 ms; ends on SIGINT or SIGTERM.
+// default). Moves the followed markets every 500 ms; ends on SIGINT or SIGTERM.
 #include <signal.h>
 
 #include <cerrno>
@@ -11,8 +11,7 @@
 #include <ctime>
 
 #include "startup/WuxRegister.h"
-#include "testfront/TestExchange.h"
-#include "testfront/TestFront.h"
+#include "testfront/DemoExchange.h"
 
 namespace {
 
@@ -51,17 +50,14 @@ int main(int argc, char** argv) {
 
   tavir_wux::CWuxRegister::Init();
   {
-    tavir_wux::CTestFront front(static_cast<int>(port), static_cast<uint8_t>(method));
-    // Serves client after client for as long as it runs: nothing of an ended one stays.
-    front.KeepEndedConnections(false);
-    tavir_wux::CTestExchange exchange(&front, static_cast<uint16_t>(topic));
-    printf("zenq_testfront listening on %s, market topic %ld\n", front.Location().c_str(), topic);
+    tavir_wux::CDemoExchange demo(static_cast<int>(port), static_cast<uint8_t>(method), static_cast<uint16_t>(topic));
+    printf("zenq_testfront listening on %s, market topic %ld\n", demo.Front().Location().c_str(), topic);
     fflush(stdout);
     const timespec tick = {0, 500 * 1000 * 1000};
     for (;;) {
       int signal = sigtimedwait(&stops, nullptr, &tick);
       if (signal == SIGINT || signal == SIGTERM) break;
-      exchange.Tick();
+      demo.Exchange().Tick();
     }
   }
   tavir_wux::CWuxRegister::Exit();
