@@ -377,6 +377,63 @@ TEST_F(TestFrontTest, TopicStartingAtItsEndKeepsNoPackages) {
   EXPECT_EQ(View(frame).sequenceNo, kPushes + 1);
 }
 
+// A kept package goes to a later follower as it went to the live one, fields and header
+// alike, and through the topic's filter once it has one.
+TEST_F(TestFrontTest, KeptTopicPackagesGoToLaterFollowersAsTheyWentLive) {
+  CTestFront front;
+  front.CreateTopic(8);
+  RawClient live(front.Port());
+  ASSERT_TRUE(front.WaitForLive(1));
+  ASSERT_TRUE(front.FollowTopic(8, 0));
+  TTestPackage package(0x100, 8, FTDC_CHAIN_CONTINUE);
+  package.echoRequestId = false;
+  package.requestId = 77;
+  CFTDZenqDisseminationField dissemination;
+  dissemination.SequenceSeries = 5;
+  dissemination.SequenceNo = 6;
+  EXPECT_EQ(front.PushTopic(package.Add(RspInfo(3, "x")).Add(dissemination)), 1u);
+
+  const std::string info = FieldBytes(0x3001, RspInfoBody(3, "x"));
+  const std::string whole =
+      std::string("\x01\x00", 2) + FtdcBytes('\0', 'C', 8, 0x100, 1, 77, info + FieldBytes(0x3033, Be32(5) + Be32(6)));
+  WireFrame frame;
+  ASSERT_TRUE(live.ReadFrame(&frame));
+  EXPECT_EQ(frame.content, whole);
+
+  RawClient later(front.Port());
+  ASSERT_TRUE(front.WaitForLive(2));
+  ASSERT_TRUE(front.FollowTopic(8, 0));
+  ASSERT_TRUE(later.ReadFrame(&frame));
+  EXPECT_EQ(frame.content, whole);
+
+  front.FilterTopic(8, [](int, const TTestField& field) { return field.describe == &CFTDZenqRspInfoField::m_Describe; });
+  RawClient filtered(front.Port());
+  ASSERT_TRUE(front.WaitForLive(3));
+  ASSERT_TRUE(front.FollowTopic(8, 0));
+  ASSERT_TRUE(filtered.ReadFrame(&frame));
+  EXPECT_EQ(frame.content, std::string("\x01\x00", 2) + FtdcBytes('\0', 'C', 8, 0x100, 1, 77, info));
+}
+
+// Received packages are answered whether kept or not; kept, they are there to read.
+TEST_F(TestFrontTest, ReceivedPackagesAreKeptOnlyWhileAsked) {
+  CTestFront front;
+  front.Answer(0x5020, {TTestPackage(0x5021, 1)});
+  front.KeepReceived(false);
+  RawClient client(front.Port());
+  for (uint32_t sequenceNo = 1; sequenceNo <= 3; ++sequenceNo) {
+    if (sequenceNo == 3) front.KeepReceived(true);
+    ASSERT_TRUE(client.Send(XmpFrame(FtdcBytes('\0', 'L', 1, 0x5020, sequenceNo, sequenceNo, ""))));
+    WireFrame frame;
+    ASSERT_TRUE(client.ReadFrame(&frame));
+    EXPECT_EQ(View(frame).tid, 0x5021u);
+    EXPECT_EQ(View(frame).requestId, sequenceNo);
+  }
+  ASSERT_TRUE(front.WaitForRequests(1));
+  const std::vector<TReceivedPackage> requests = front.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].sequenceNo, 3u);
+}
+
 // What a connection leaves when it ends: its state always goes (and the end hook hears of
 // it); its received packages and reason stay only while the front keeps them.
 class TestFrontEndTest : public TestFrontTest, public ::testing::WithParamInterface<bool> {};
