@@ -421,7 +421,10 @@ TEST_F(TestFrontTest, ReceivedPackagesAreKeptOnlyWhileAsked) {
   front.KeepReceived(false);
   RawClient client(front.Port());
   for (uint32_t sequenceNo = 1; sequenceNo <= 3; ++sequenceNo) {
-    if (sequenceNo == 3) front.KeepReceived(true);
+    if (sequenceNo == 3) {
+      front.Run([] {});  // the one before is through: it was recorded or not after its answer
+      front.KeepReceived(true);
+    }
     ASSERT_TRUE(client.Send(XmpFrame(FtdcBytes('\0', 'L', 1, 0x5020, sequenceNo, sequenceNo, ""))));
     WireFrame frame;
     ASSERT_TRUE(client.ReadFrame(&frame));
