@@ -163,7 +163,7 @@ void SubscribeClient(TApi* api, DepthLog* depths, std::vector<std::string> instr
 
 // A market-data library object on the front as the market-data demo uses it: the market
 // topic with the given resume type, a flow directory of its own or of an earlier client.
-class MdClient : public CZenqFtdcMduserSpi {
+class MdClient final : public CZenqFtdcMduserSpi {
  public:
   MdClient(const std::string& flowPath, const std::string& front, int resumeType) {
     m_pApi = CZenqFtdcMduserApi::CreateFtdcMduserApi(flowPath.c_str());
