@@ -142,8 +142,9 @@ CFTDZenqRspInstrumentField Instrument(const char* exchange, const char* product,
 
 struct CTestExchange::TMarket {
   CFTDZenqDepthMarketDataField depth;
-  int followers = 0;     // connections that follow the instrument
-  double direction = 1;  // 1: the price goes up once and down twice in three trades; -1: the reverse
+  int followers = 0;  // connections that follow the instrument
+  // 1: the price goes up once and down twice in three trades; -1: down once and up twice.
+  double direction = 1;
 };
 
 CTestExchange::CTestExchange(CTestFront* front, uint16_t marketTopic, std::chrono::system_clock::time_point start)

@@ -104,7 +104,7 @@ class CTestExchange {
   CTestFront* m_pFront;  // not owned
   const uint16_t m_nMarketTopic;
   std::mutex m_Lock;  // guards the members below (script, filter and Tick)
-  std::map<std::string, std::unique_ptr<TMarket>> m_Markets;  // the followed instruments'
+  std::map<std::string, std::unique_ptr<TMarket>> m_Markets;  // one per followed instrument
   // connection -> instruments it follows; dropped when none is left or it ends
   std::map<int, std::set<std::string>> m_Subscriptions;
   // (connection, request TID) -> instruments of the request so far, till its last package

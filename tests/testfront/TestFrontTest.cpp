@@ -406,7 +406,9 @@ TEST_F(TestFrontTest, KeptTopicPackagesGoToLaterFollowersAsTheyWentLive) {
   ASSERT_TRUE(later.ReadFrame(&frame));
   EXPECT_EQ(frame.content, whole);
 
-  front.FilterTopic(8, [](int, const TTestField& field) { return field.describe == &CFTDZenqRspInfoField::m_Describe; });
+  front.FilterTopic(8, [](int, const TTestField& field) {
+    return field.describe == &CFTDZenqRspInfoField::m_Describe;
+  });
   RawClient filtered(front.Port());
   ASSERT_TRUE(front.WaitForLive(3));
   ASSERT_TRUE(front.FollowTopic(8, 0));
