@@ -138,9 +138,13 @@ API_NOTES = {
         'call it from another thread.',
     ],
     'RegisterFront': [
-        'By design, an empty or malformed location ("tcp://127.0.0.1:17001") stops the process',
-        'here, and an unknown channel or a missing port when the library connects to it; the',
-        'same holds for RegisterQryFront and RegisterNameServer.',
+        'A location names its host by a numeric address, "tcp://127.0.0.1:17001" (IPv6',
+        'without brackets: "tcp://::1:17001"), and a port of 1-65535. A host name',
+        '("localhost", a DNS name) or an empty host never connects: the library tries again',
+        'every 5 seconds and no callback comes. By design, an empty or malformed location',
+        'stops the process here, and an unknown channel, a missing port or port 0 (announced',
+        'by an "Invalid port" line when registered) when the library connects to it. All of',
+        'this holds for RegisterQryFront and RegisterNameServer too.',
     ],
     'Join': [
         'Waits until the trading connection\'s thread ends, which only a Release from another',
@@ -155,8 +159,15 @@ API_NOTES = {
         'in OnRspUserLogin may reach the front before that login, which a front may refuse.',
     ],
     'SubscribePrivateTopic': [
+        'The resume type says where each login, on every connection, asks the topic to start',
+        '(the same for the other three subscriptions):',
+        '  0 restart: from the topic\'s start, reconnections included, so a running application',
+        '    receives the day\'s returns again after each reconnection;',
+        '  1 resume: after the count last received, which the flow directory keeps, so a',
+        '    restarted application resumes too;',
+        '  2 quick: only packages newer than the login.',
         'A topic sequence file that cannot be opened in the flow directory stops the process,',
-        'by design (the same for the other three subscriptions).',
+        'by design.',
     ],
     'OpenRequestLog': [
         'Each of the two opens one log per connection, NAME_trade (trading) and NAME_qry',
@@ -179,6 +190,33 @@ API_NOTES = {
         'ReqFromFutureToBankByFuture, ReqSignUpAccountByFuture, ReqCancleAccountByFuture,',
         'ReqChangeAccountByFuture) share a limit of their own, one a second, beyond which',
         'they return -3.',
+        'A request that returned 0 waits in its connection\'s queue: if the connection drops',
+        'before the front has taken it, it is lost with the connection, never sent again and',
+        'never answered, and OnFrontDisconnected is all the application learns of it. After',
+        'logging in again, query the orders (ReqQryOrder) to learn which requests reached the',
+        'front.',
+        'ReqUserLogin converts the password before sending and returns -1, sending nothing,',
+        'for an empty user id and for a password that is empty, longer than 30 characters or',
+        'holds anything but the 94 printable ASCII characters \'!\' to \'~\': a space, a control',
+        'character or a byte of another encoding gives -1.',
+    ],
+}
+
+# The same for callbacks, written above the callback.
+SPI_NOTES = {
+    'OnFrontDisconnected': [
+        'The trading connection ended; the library connects again by itself, and after',
+        'OnFrontConnected the application logs in again. nReason says why:',
+        '  0x1001  reading failed: the front closed or reset the connection;',
+        '  0x1002  writing to the connection failed;',
+        '  0x2001  nothing came from the front for the heartbeat time-out;',
+        '  0x2002  a keep-alive could not be sent; not given by this library, where a',
+        '          failed send ends as 0x1002;',
+        '  0x2003  malformed XMP framing from the front;',
+        '  0xA001  a malformed FTDC package, or a gap in a topic\'s sequence numbers.',
+        'No other reason comes. Release ends the connection without this callback, and the',
+        'query connection\'s end never reaches the application (it prints "disconnected with',
+        'qryfront,reason=N"). Requests not yet taken by the front are lost (see ReqUserLogin).',
     ],
 }
 
@@ -197,7 +235,8 @@ def public_header(engine, api, spi):
             '#ifndef WUX_EXPORT',
             '#define WUX_EXPORT __attribute__((visibility("default")))',
             '#endif', '',
-            '// Resume type of a topic subscription: 0 restart, 1 resume, 2 quick.',
+            '// Resume type of a topic subscription: 0 restart, 1 resume, 2 quick (see',
+            '// SubscribePrivateTopic).',
             'typedef int TResumeType;', '',
             '// The application\'s callback object. Every callback does nothing unless overridden.',
             '// The library never deletes it; it must outlive the trader API object\'s Release.',
@@ -205,6 +244,7 @@ def public_header(engine, api, spi):
             'class CZenqFtdcTraderSpi {', ' public:']
     for row in spi:
         if row.trader_slot is not None:
+            out += ['  // ' + l for l in SPI_NOTES.get(row.name, [])]
             out.append('  virtual %s {}  // %d' % (engine.spi_declaration(row.engine_row, False), row.trader_slot))
     out += ['', ' protected:', '  ~CZenqFtdcTraderSpi() = default;', '};', '',
             'class WUX_EXPORT CZenqFtdcTraderApi {', ' public:',
