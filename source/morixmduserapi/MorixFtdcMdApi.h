@@ -4,7 +4,8 @@
 // CMorixFtdcMdSpi and fronts (or name servers), calls Init, logs in and subscribes
 // instruments (from any thread), and ends the object with Release, never with delete.
 // Callbacks arrive on the object's one connection thread. Records passed to a callback
-// live only for the call. A null text argument is taken as the empty text.
+// live only for the call. A null text argument is taken as the empty text. The records
+// have no constructor: clear each one before filling it in (see MorixFtdcUserApiStruct.h).
 #pragma once
 
 #include "MorixFtdcUserApiStruct.h"
@@ -19,6 +20,17 @@
 class CMorixFtdcMdSpi {
  public:
   virtual void OnFrontConnected() {}  // 0
+  // The connection ended; the library connects again by itself, and after
+  // OnFrontConnected the application logs in again. nReason says why:
+  //   0x1001  reading failed: the front closed or reset the connection;
+  //   0x1002  writing to the connection failed;
+  //   0x2001  nothing came from the front for the heartbeat time-out;
+  //   0x2002  a keep-alive could not be sent; not given by this library, where a
+  //           failed send ends as 0x1002;
+  //   0x2003  malformed XMP framing from the front;
+  //   0xA001  a malformed FTDC package, or a gap in a topic's sequence numbers.
+  // No other reason comes; Release ends the connection without this callback. Requests
+  // not yet taken by the front are lost (see the requests below).
   virtual void OnFrontDisconnected(int /*nReason*/) {}  // 1
   virtual void OnHeartBeatWarning(int /*nTimeLapse*/) {}  // 2
   virtual void OnRspUserLogin(CMorixFtdcRspUserLoginField* /*pRspUserLogin*/, CMorixFtdcRspInfoField* /*pRspInfo*/,
@@ -57,8 +69,13 @@ class WUX_EXPORT CMorixFtdcMdApi {
   // and returns 0; before Init, or in a callback, it returns 1 at once.
   virtual int Join() = 0;  // 2
   virtual const char* GetTradingDay() = 0;  // 3
-  // By design, an empty or malformed location ("tcp://127.0.0.1:17001") stops the process
-  // here, and an unknown channel or a missing port when the library connects to it.
+  // A location names its host by a numeric address, "tcp://127.0.0.1:17001" (IPv6
+  // without brackets: "tcp://::1:17001"), and a port of 1-65535. A host name
+  // ("localhost", a DNS name) or an empty host never connects: the library tries again
+  // every 5 seconds and no callback comes. By design, an empty or malformed location
+  // stops the process here, and an unknown channel, a missing port or port 0 (announced
+  // by an "Invalid port" line when registered) when the library connects to it. All of
+  // this holds for RegisterNameServer too.
   virtual void RegisterFront(const char* pszFrontAddress) = 0;  // 4
   virtual void RegisterNameServer(const char* pszNsAddress, const char* pszUserInfo) = 0;  // 5
   virtual void ReservedCallA() = 0;  // 6: no effect
@@ -71,12 +88,24 @@ class WUX_EXPORT CMorixFtdcMdApi {
   // per-second limit reached. -2 and -3 come only once the front has announced its
   // request limits and the start period it gives has passed. A call sent in several
   // packages returns the first failure.
+  // A request that returned 0 waits in its connection's queue: if the connection drops
+  // before the front has taken it, it is lost with the connection, never sent again and
+  // never answered, and OnFrontDisconnected is all the application learns of it. After
+  // logging in again, send again what is still wanted (subscriptions included).
+  // Clear a record before filling it in: a local one declared without an initialiser
+  // ("CMorixFtdcReqUserLoginField login;") holds whatever bytes were there, and the
+  // library sends them, which valgrind reports. Value-initialise it
+  // ("CMorixFtdcReqUserLoginField login{};" or "= {}") or memset it to 0.
   // ppInstrumentID holds at least nCount entries, of which any may be null; a null array
   // with a positive count returns -1 and sends nothing.
   virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 8
   virtual int UnSubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 9
   virtual int ReservedCallB() = 0;  // 10: no effect, 0
   virtual int ReservedCallC() = 0;  // 11: no effect, 0
+  // Converts the password before sending, and returns -1 and sends nothing for an empty
+  // user id and for a password that is empty, longer than 30 characters or holds anything
+  // but the 94 printable ASCII characters '!' to '~': a space, a control character or a
+  // byte of another encoding gives -1.
   virtual int ReqUserLogin(CMorixFtdcReqUserLoginField* pReqUserLogin, int nRequestID) = 0;  // 12
   virtual int ReqUserLogout(CMorixFtdcUserLogoutField* pUserLogout, int nRequestID) = 0;  // 13
 

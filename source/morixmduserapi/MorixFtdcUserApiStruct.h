@@ -2,6 +2,12 @@
 // arrays, 32-bit signed integers and doubles in declaration order, with natural alignment
 // and host byte order. A character array holds a text ended by a zero byte unless the text
 // fills the whole array. Usable from any thread; owns nothing.
+//
+// Unlike the records of the other two libraries, which clear themselves, these have no
+// constructor: a local "CMorixFtdcReqUserLoginField login;" leaves every member holding
+// whatever bytes were there, and a request sends them (valgrind reports them). Clear a
+// record before use: value-initialise it ("CMorixFtdcReqUserLoginField login{};" or
+// "= {}", which zeroes every member) or memset it to 0.
 #pragma once
 
 #include <cstdint>
