@@ -161,7 +161,7 @@ TEST_F(MduserApiTest, LoginSubscribeSnapshotsMergedDeltasAndUnsubscribeOverTcp) 
   char* ids[] = {cu, al};
   ASSERT_EQ(m_pApi->SubMarketData(ids, 2), 0);
   ASSERT_TRUE(m_Spi.log.WaitFor("depth ", 2));
-  EXPECT_EQ(m_Spi.log.Matching("sub "), (std::vector<std::string>{"sub cu2501 0 #0 last", "sub al2502 0 #0 last"}));
+  EXPECT_EQ(m_Spi.log.Matching("sub "), (std::vector<std::string>{"sub cu2501 0 #0", "sub al2502 0 #0 last"}));
   // Snapshots come on the market topic, each package bracketed.
   EXPECT_EQ(m_Spi.log.Matching("depth "), (std::vector<std::string>{"depth cu2501 10000 0", "depth al2502 10000 0"}));
   EXPECT_EQ(m_Spi.log.Matching("start ").size(), 2u);
