@@ -203,9 +203,9 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   // without brackets: "tcp://::1:17001"), and a port of 1-65535. A host name
   // ("localhost", a DNS name) or an empty host never connects: the library tries again
   // every 5 seconds and no callback comes. By design, an empty or malformed location
-  // stops the process here, and an unknown channel, a missing port or port 0 (announced
-  // by an "Invalid port" line when registered) when the library connects to it. All of
-  // this holds for RegisterQryFront and RegisterNameServer too.
+  // stops the process here, and an unknown channel or a port that is missing, 0 or outside
+  // 1-65535 (announced by an "Invalid port" line when registered) when the library
+  // connects to it. All of this holds for RegisterQryFront and RegisterNameServer too.
   virtual void RegisterFront(const char* pszFrontAddress) = 0;  // 4
   // The query connection's front: without it the query operations (ReqQry* and ReqQuery*
   // but ReqQueryMaxOrderVolume, which goes on the trading connection) return -1. The
