@@ -163,6 +163,8 @@ class CFtdcUserApiImplBase : public CZenqFtdcUserApi, public CNsSessionFactory, 
   // The flow control of a request about to go on flow: -1 without a session, else the
   // topic's check, which records the request when it passes.
   int CheckRequest(CFtdcUserDialogFlow* flow, uint16_t topic);
+  // The finished request package on flow under the flow control of topic; under m_ApiMutex.
+  int SendRequest(CFtdcUserDialogFlow* flow, uint16_t topic);
 
   CZenqFtdcUserSpi* m_pUserSpi;  // not owned; set before Init
   CFTDCPackage m_ReqPackage;     // under m_ApiMutex

@@ -53,22 +53,22 @@ int CFtdcUserApiImplBase::CheckRequest(CFtdcUserDialogFlow* flow, uint16_t topic
   return GetSubscriber(topic)->CheckFlowControl();
 }
 
-int CFtdcUserApiImplBase::SendToDiaglogFlow() {
-  CLockGuard guard(&m_ApiMutex);
-  int result = CheckRequest(m_pDialogFlow, kDialogTopic);
+int CFtdcUserApiImplBase::SendRequest(CFtdcUserDialogFlow* flow, uint16_t topic) {
+  int result = CheckRequest(flow, topic);
   if (result != 0) {
     return result;
   }
-  return AppendRequest(m_pDialogFlow, GetSubscriber(kDialogTopic));
+  return AppendRequest(flow, GetSubscriber(topic));
+}
+
+int CFtdcUserApiImplBase::SendToDiaglogFlow() {
+  CLockGuard guard(&m_ApiMutex);
+  return SendRequest(m_pDialogFlow, kDialogTopic);
 }
 
 int CFtdcUserApiImplBase::SendToQueryFlow() {
   CLockGuard guard(&m_ApiMutex);
-  int result = CheckRequest(m_pQueryFlow, kQueryTopic);
-  if (result != 0) {
-    return result;
-  }
-  return AppendRequest(m_pQueryFlow, GetSubscriber(kQueryTopic));
+  return SendRequest(m_pQueryFlow, kQueryTopic);
 }
 
 void CFtdcUserApiImplBase::HoldRequestPackage() {
