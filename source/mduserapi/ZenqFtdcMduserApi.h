@@ -86,8 +86,7 @@ class WUX_EXPORT CZenqFtdcMduserApi {
   // every 5 seconds and no callback comes. By design, an empty or malformed location
   // stops the process here, and an unknown channel or a port that is missing, 0 or outside
   // 1-65535 (announced by an "Invalid port" line when registered) when the library
-  // connects to it. All of
-  // this holds for RegisterNameServer too.
+  // connects to it. All of this holds for RegisterNameServer too.
   virtual void RegisterFront(const char* pszFrontAddress) = 0;  // 6
   virtual void RegisterNameServer(const char* pszNsAddress, const char* pszUserInfo) = 0;  // 7
   // Register before Init; the object never deletes it.
