@@ -352,7 +352,7 @@ class CTestFront::CImpl : private TFrontThread,
       auto next = connection->topicNext.find(package.series);
       if (next != connection->topicNext.end() && next->second + 1 == topic.appended) {
         // Up to date: the package goes as it is, not from what the topic keeps.
-        Send(connection, topic.filter ? Filtered(topic, package, connection->index) : package, 0, sequenceNo);
+        SendTopicPackage(connection, topic, package, sequenceNo);
         Flush(connection);
         ++next->second;
       } else if (next != connection->topicNext.end()) {
@@ -402,6 +402,12 @@ class CTestFront::CImpl : private TFrontThread,
     SendTopic(connection, series);
   }
 
+  // A package of a topic to one of its followers, filtered for it where the topic filters.
+  void SendTopicPackage(TConnection* connection, const TTopic& topic, const TTestPackage& package,
+                        uint32_t sequenceNo) {
+    Send(connection, topic.filter ? Filtered(topic, package, connection->index) : package, 0, sequenceNo);
+  }
+
   void SendTopic(TConnection* connection, uint16_t series) {
     TTopic& topic = m_Topics[series];
     size_t& next = connection->topicNext[series];
@@ -411,12 +417,7 @@ class CTestFront::CImpl : private TFrontThread,
     int cached = 0;
     while (next < topic.appended && connection->session != nullptr) {
       const uint32_t sequenceNo = topic.first + static_cast<uint32_t>(next);
-      const TTestPackage package = topic.packages[next - topic.KeptFrom()].Package();
-      if (topic.filter) {
-        Send(connection, Filtered(topic, package, connection->index), 0, sequenceNo);
-      } else {
-        Send(connection, package, 0, sequenceNo);
-      }
+      SendTopicPackage(connection, topic, topic.packages[next - topic.KeptFrom()].Package(), sequenceNo);
       ++next;
       if (++cached == kPackagesPerFlush) {
         Flush(connection);

@@ -7,11 +7,15 @@ CFtdcUserDialogFlow::CFtdcUserDialogFlow(bool popRead, int maxNodes, int blockSi
 
 CFtdcUserDialogFlow::~CFtdcUserDialogFlow() = default;
 
+bool CFtdcUserDialogFlow::HasRoomFor(int count) {
+  // The cached flow would drop its oldest node to make room: an unsent request must not be
+  // lost, so a new one is refused instead.
+  return m_nMaxNodes < 1 || CCachedFlow::GetCount() - GetFirstKeptId() <= m_nMaxNodes - count;
+}
+
 int CFtdcUserDialogFlow::Append(const void* data, int length) {
   CLockGuard guard(&m_Mutex);
-  // The cached flow would drop its oldest node to make room: an unsent request must not be
-  // lost, so the new one is refused instead.
-  if (m_nMaxNodes >= 1 && CCachedFlow::GetCount() - GetFirstKeptId() >= m_nMaxNodes) {
+  if (!HasRoomFor(1)) {
     return -1;
   }
   int id = CQueueCachedFlow::Append(data, length);
@@ -21,8 +25,7 @@ int CFtdcUserDialogFlow::Append(const void* data, int length) {
 
 int CFtdcUserDialogFlow::AppendAll(const std::vector<std::string>& packages) {
   CLockGuard guard(&m_Mutex);
-  const int count = static_cast<int>(packages.size());
-  if (m_nMaxNodes >= 1 && CCachedFlow::GetCount() - GetFirstKeptId() > m_nMaxNodes - count) {
+  if (!HasRoomFor(static_cast<int>(packages.size()))) {
     return -1;
   }
   for (const std::string& package : packages) {

@@ -34,6 +34,9 @@ class CFtdcUserDialogFlow : public CQueueCachedFlow {
   int AppendAll(const std::vector<std::string>& packages);
 
  private:
+  // Whether count more packages fit under the node limit of unsent packages; under m_Mutex.
+  bool HasRoomFor(int count);
+
   CMutex m_Mutex;                     // guards the cached flow under it
   std::atomic<int> m_nCachedCount;    // the cached flow's count; written under m_Mutex
 };

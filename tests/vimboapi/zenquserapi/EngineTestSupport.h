@@ -95,6 +95,21 @@ class RecordingSpi : public tavir_wux::CZenqFtdcUserSpi {
   wuxtest::CallbackLog m_Log;
 };
 
+// Instrument ids as SubMarketData takes them: prefix0 .. prefix<count - 1> and the
+// pointers to them. Not copied: the pointers point into its own names.
+struct InstrumentIds {
+  InstrumentIds(const std::string& prefix, int count) {
+    for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
+    for (std::string& name : names) pointers.push_back(&name[0]);
+  }
+  InstrumentIds(const InstrumentIds&) = delete;
+  InstrumentIds& operator=(const InstrumentIds&) = delete;
+  char** Data() { return pointers.data(); }
+
+  std::vector<std::string> names;
+  std::vector<char*> pointers;
+};
+
 enum class Flow { Dialog, Query, Named };
 
 // Reaches the request package and the engine mutex, as the request methods do.

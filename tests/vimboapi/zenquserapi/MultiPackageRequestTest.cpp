@@ -42,18 +42,6 @@ class MarketSpi : public RecordingSpi {
   wuxtest::CallbackLog log;
 };
 
-std::vector<std::string> Names(const std::string& prefix, int count) {
-  std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
-  return names;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& names) {
-  std::vector<char*> pointers;
-  for (std::string& name : names) pointers.push_back(&name[0]);
-  return pointers;
-}
-
 // Against the test exchange, which answers a subscription with one response per
 // instrument: every call answered leaves nothing unanswered behind, so the announced limit
 // of 100 unanswered requests never refuses calls made one after the other's answer.
@@ -87,9 +75,8 @@ TEST(MultiPackageRequests, AnsweredSubscriptionsNeverPileUp) {
   for (Round round : {Round{300, 1}, Round{50, 3}}) {
     for (int i = 0; i < round.calls; ++i, ++call) {
       if (call % 10 == 0) clock.Set(kStart + 1 + static_cast<uint32_t>(call / 10), 0);
-      std::vector<std::string> names = Names("i" + std::to_string(call) + "-", round.instruments);
-      std::vector<char*> pointers = Pointers(names);
-      ASSERT_EQ(0, engine->SubMarketData(pointers.data(), round.instruments)) << "call " << call;
+      InstrumentIds ids("i" + std::to_string(call) + "-", round.instruments);
+      ASSERT_EQ(0, engine->SubMarketData(ids.Data(), round.instruments)) << "call " << call;
       answers += static_cast<size_t>(round.instruments);
       ASSERT_TRUE(spi.log.WaitFor("sub ", answers)) << "call " << call;
     }
@@ -178,9 +165,8 @@ TEST_P(MultiPackageRefusal, RefusedByThePerSecondLimitSendsNothing) {
 // instruments for an unsubscription (88 fit in one package).
 int Subscribe(CFtdcUserApiImplBase* engine, int n, bool sub) {
   const int count = sub ? 100 : 200;
-  std::vector<std::string> names = Names(std::to_string(n) + "-", count);
-  std::vector<char*> pointers = Pointers(names);
-  return sub ? engine->SubMarketData(pointers.data(), count) : engine->UnSubMarketData(pointers.data(), count);
+  InstrumentIds ids(std::to_string(n) + "-", count);
+  return sub ? engine->SubMarketData(ids.Data(), count) : engine->UnSubMarketData(ids.Data(), count);
 }
 
 const RefusalCase kRefusalCases[] = {

@@ -327,19 +327,17 @@ TEST_F(TopicsEngine, SubscriptionsAfterInitReachTheNextLogin) {
 }
 
 TEST_F(TopicsEngine, InstrumentSubscriptionsInPackagesOf88) {
-  std::vector<std::string> ids;
-  std::vector<char*> pointers;
-  for (int i = 0; i < 89; ++i) ids.push_back("i" + std::to_string(i));
-  for (std::string& id : ids) pointers.push_back(&id[0]);
-  // Nothing can be queued without a session: the first failure, not 0.
-  EXPECT_EQ(-1, engine_->SubMarketData(pointers.data(), 89));
-  EXPECT_EQ(-1, engine_->UnSubMarketData(pointers.data(), 89));
+  InstrumentIds ids("i", 89);
+  char** pointers = ids.Data();
+  // Nothing can be queued without a session: -1, not 0.
+  EXPECT_EQ(-1, engine_->SubMarketData(pointers, 89));
+  EXPECT_EQ(-1, engine_->UnSubMarketData(pointers, 89));
   EXPECT_EQ(-1, engine_->GetMarketTopic("SHFE"));
 
   engine_->SubscribePublicTopic(2);
   Connect();
-  ASSERT_EQ(0, engine_->SubMarketData(pointers.data(), 89));
-  ASSERT_EQ(0, engine_->UnSubMarketData(pointers.data(), 89));
+  ASSERT_EQ(0, engine_->SubMarketData(pointers, 89));
+  ASSERT_EQ(0, engine_->UnSubMarketData(pointers, 89));
   ASSERT_TRUE(front_.WaitForRequests(5));
   std::vector<TReceivedPackage> r = front_.Requests();
   ASSERT_EQ(r.size(), 5u);
@@ -370,10 +368,8 @@ TEST_F(TopicsEngine, InstrumentSubscriptionsInPackagesOf88) {
 // packages) still goes.
 TEST_F(TopicsEngine, InstrumentSubscriptionIsQueuedWholeOrNotAtAll) {
   const int kFlowNodes = 10000;  // the dialog flow's limit of unsent packages
-  std::vector<std::string> ids;
-  std::vector<char*> pointers;
-  for (int i = 0; i < 89; ++i) ids.push_back("i" + std::to_string(i));
-  for (std::string& id : ids) pointers.push_back(&id[0]);
+  InstrumentIds ids("i", 89);
+  char** pointers = ids.Data();
   engine_->SetFlowControlClock(&clock_);
   int fillRefused = 0;
   int tooLarge = 0;
@@ -388,8 +384,8 @@ TEST_F(TopicsEngine, InstrumentSubscriptionIsQueuedWholeOrNotAtAll) {
     for (int i = 0; i < kFlowNodes - 2; ++i) {
       fillRefused += RequestPath::Send(engine_, Flow::Dialog, 0x3001, i) != 0;
     }
-    tooLarge = engine_->SubMarketData(pointers.data(), 89);
-    fits = engine_->SubMarketData(pointers.data() + 88, 1);
+    tooLarge = engine_->SubMarketData(pointers, 89);
+    fits = engine_->SubMarketData(pointers + 88, 1);
     inFlight = engine_->GetSubscriber(1)->GetInFlightCount();
   };
   engine_->Init();
