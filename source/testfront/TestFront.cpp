@@ -380,8 +380,10 @@ class CTestFront::CImpl : private TFrontThread,
   void Follow(TConnection* connection, uint16_t series, int32_t count) {
     TTopic& topic = m_Topics[series];
     size_t next = topic.appended;
+    // A count outside the topic (before its first package or beyond its last) is of
+    // another run: this one never handed it out.
     const bool fromFirst = topic.start == TTopicStart::kAfterCountFromFirst && count >= 0 &&
-                           static_cast<uint64_t>(count) + 1 < topic.first;
+                           (static_cast<uint64_t>(count) + 1 < topic.first || count > topic.Count());
     if (count >= 0 && topic.start != TTopicStart::kAtEnd && !fromFirst) {
       uint64_t wanted = static_cast<uint64_t>(count) + 1;
       next = wanted > topic.first ? static_cast<size_t>(wanted - topic.first) : 0;

@@ -56,9 +56,10 @@ enum class TTopicStart {
   // a connection is given whole by other means (market data: a snapshot with each
   // subscription), and the changes it missed belong to a state it no longer holds.
   kAtEnd,
-  // As kAfterCount, but a count before the topic's first package (one of an earlier run
-  // of the front) starts at the first package, and the connection is first sent a
-  // dissemination package with first - 1: the client counts on from there, without a gap.
+  // As kAfterCount, but a count before the topic's first package or beyond its last (one
+  // of another run of the front) starts at the first package, and the connection is first
+  // sent a dissemination package with first - 1: the client counts on from there, without
+  // a gap.
   kAfterCountFromFirst,
 };
 

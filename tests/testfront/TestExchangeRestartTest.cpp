@@ -1,9 +1,11 @@
 // The test exchange across a restart of its front: a trade engine that holds a count of
 // the private topic from the earlier run, restarted with its flow directory or still
 // running and reconnecting, gets the return of its next order from the new run, whatever
-// its resume type, without a gap that would end its connection.
+// its resume type, without a gap that would end its connection. A count beyond the
+// topic's end (of a later run, or a damaged file) is answered alike.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -87,5 +89,65 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<1>(info.param) == Client::kRestarted ? "Restarted" : "Running") +
              (std::get<2>(info.param) ? "AfterYesterday" : "SameDay");
     });
+
+// One run of a trader resuming the private topic from its flow directory: logs in,
+// inserts an order with localId and returns the callbacks once the order's return has come
+// (or the wait has ended).
+std::vector<std::string> TradeOnce(const std::string& flowPath, const std::string& front, const std::string& localId,
+                                   const std::string& orderSysId) {
+  wuxtest::ExchangeTrader trader(flowPath, front, 1);
+  trader.LogIn(1);
+  trader.InsertOrder(localId.c_str());
+  EXPECT_TRUE(trader.log.WaitFor("return " + orderSysId + " " + localId)) << "order " << localId;
+  return trader.log.Lines();
+}
+
+typedef std::vector<std::string> Lines;
+
+// Rewrites the private topic's count in the flow directory, keeping its phase.
+void StorePrivateCount(const std::string& flowPath, int32_t count) {
+  const std::string path = flowPath + "Private.con";
+  int phase = -1;
+  int stored = 0;
+  FILE* file = std::fopen(path.c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fscanf(file, "%d,%d", &phase, &stored), 2);
+  std::fclose(file);
+  file = std::fopen(path.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fprintf(file, "%5d,%10d\n", phase, static_cast<int>(count));
+  std::fclose(file);
+}
+
+class TestExchangeCountBeyondEndTest : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() { tavir_wux::CWuxRegister::Init(); }
+};
+
+// A damaged count far beyond the topic: the client is told where the topic starts and is
+// sent the whole run, the first order's return again with it; the count it then stores
+// serves the next run.
+TEST_F(TestExchangeCountBeyondEndTest, DamagedCountStillGetsEveryReturn) {
+  wuxtest::TempDir flow;
+  const std::string flowPath = flow.Path() + "/";
+  ExchangeRun run(0, wuxtest::LocalTime(9, 0, 0));
+  EXPECT_EQ(TradeOnce(flowPath, run.front.Location(), "1", "1"), (Lines{"connected", "login 0", "return 1 1"}));
+  StorePrivateCount(flowPath, 2000000000);
+  EXPECT_EQ(TradeOnce(flowPath, run.front.Location(), "2", "2"),
+            (Lines{"connected", "login 0", "return 1 1", "return 2 2"}));
+  EXPECT_EQ(TradeOnce(flowPath, run.front.Location(), "3", "3"), (Lines{"connected", "login 0", "return 3 3"}));
+}
+
+// Two fronts started 2 s apart: a flow directory used with the newer one holds a count
+// beyond the older one's topic, and gets every return there all the same, in each run.
+TEST_F(TestExchangeCountBeyondEndTest, CountOfANewerFrontStillGetsEveryReturn) {
+  wuxtest::TempDir flow;
+  const std::string flowPath = flow.Path() + "/";
+  ExchangeRun older(0, wuxtest::LocalTime(9, 0, 0));
+  ExchangeRun newer(0, wuxtest::LocalTime(9, 0, 2));
+  EXPECT_EQ(TradeOnce(flowPath, newer.front.Location(), "1", "1"), (Lines{"connected", "login 0", "return 1 1"}));
+  EXPECT_EQ(TradeOnce(flowPath, older.front.Location(), "2", "1"), (Lines{"connected", "login 0", "return 1 2"}));
+  EXPECT_EQ(TradeOnce(flowPath, older.front.Location(), "3", "2"), (Lines{"connected", "login 0", "return 2 3"}));
+}
 
 }  // namespace

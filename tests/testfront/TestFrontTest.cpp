@@ -300,8 +300,9 @@ TEST_F(TestFrontTest, FilteredTopicStartsAtItsEndAndKeepsItsNumberingForFollower
 
 // A count before a topic's first package: the exact front sends from the first package as
 // it is (a gap to a client that counts); a topic resuming from first tells the client
-// where it starts first. Counts within the topic are resumed alike.
-TEST_F(TestFrontTest, CountBeforeTheFirstPackageIsToldWhereTheTopicStartsWhenAsked) {
+// where it starts first, and so it does for a count beyond its last package, which the
+// exact front waits for. Counts within the topic are resumed alike.
+TEST_F(TestFrontTest, CountOutsideTheTopicIsToldWhereTheTopicStartsWhenAsked) {
   struct Case {
     TTopicStart start;
     int32_t count;
@@ -313,6 +314,10 @@ TEST_F(TestFrontTest, CountBeforeTheFirstPackageIsToldWhereTheTopicStartsWhenAsk
       {TTopicStart::kAfterCountFromFirst, 0, {0, 1000, 1001}},
       {TTopicStart::kAfterCountFromFirst, 999, {1000, 1001}},
       {TTopicStart::kAfterCountFromFirst, 1000, {1001}},
+      {TTopicStart::kAfterCountFromFirst, 1001, {}},
+      {TTopicStart::kAfterCount, 1002, {}},
+      {TTopicStart::kAfterCountFromFirst, 1002, {0, 1000, 1001}},
+      {TTopicStart::kAfterCountFromFirst, 2000000000, {0, 1000, 1001}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("count " + std::to_string(c.count));
