@@ -98,21 +98,29 @@ int CFtdcUserApiImplBase::SendToNamedFlow(const char* flowName) {
   if (m_pDialogFlow == nullptr) {
     return -1;
   }
+  TFlowRateLimit* limit = nullptr;
   auto it = m_FlowRateLimits.find(flowName);
   if (it != m_FlowRateLimits.end()) {
-    TFlowRateLimit& limit = it->second;
+    limit = &it->second;
     int64_t now = NowSeconds();
-    if (now == limit.CurrentSecond) {
-      if (limit.Count >= limit.MaxPerSecond) {
+    if (now == limit->CurrentSecond) {
+      if (limit->Count >= limit->MaxPerSecond) {
         return -3;
       }
-      ++limit.Count;
+      ++limit->Count;
     } else {
-      limit.CurrentSecond = now;
-      limit.Count = 1;
+      limit->CurrentSecond = now;
+      limit->Count = 1;
     }
   }
-  return AppendRequest(m_pDialogFlow, nullptr);
+  if (AppendRequest(m_pDialogFlow, nullptr) < 0) {
+    // Never sent: it takes no place in its second.
+    if (limit != nullptr) {
+      --limit->Count;
+    }
+    return -1;
+  }
+  return 0;
 }
 
 void CFtdcUserApiImplBase::SetApiReqLimit(CFTDZenqApiReqLimitField* limits) {

@@ -153,9 +153,13 @@ int CFtdcUserSubscriber::CheckFlowControl() {
 
 void CFtdcUserSubscriber::CancelLastRequest() {
   CLockGuard guard(&m_Mutex);
-  // An answer may have taken the entry in between; the count is what matters.
-  if (m_bLastRecorded && !m_InFlight.empty()) {
-    m_InFlight.pop_back();
+  if (m_bLastRecorded) {
+    // An answer may have taken the entry in between; the count is what matters.
+    if (!m_InFlight.empty()) {
+      m_InFlight.pop_back();
+    }
+    // The check counted it in the second it recorded (only a check moves that second).
+    --m_nSecondCount;
   }
   m_bLastRecorded = false;
 }

@@ -42,8 +42,9 @@ class CFtdcUserSubscriber : public CFTDCSubscriber {
   // request as unanswered when it goes in the normal phase.
   int CheckFlowControl();
   void ResetFlowControl(bool startPhase);
-  // Takes back the entry that the last CheckFlowControl recorded, for a request that was
-  // then not queued (its flow refused it): it will never be answered.
+  // Takes back what the last CheckFlowControl recorded (the unanswered entry and its place
+  // in the second), for a request that was then not queued (its flow refused it): it was
+  // never sent and will never be answered.
   void CancelLastRequest();
   // Installs announced limits and starts a start period at the current second.
   void SetLimits(int maxPerSecond, int maxUnfinished, int unlimitSeconds, int unlimitNumber);
