@@ -395,6 +395,11 @@ size_t CTestExchange::MarketsHeld() {
   return m_Markets.size();
 }
 
+size_t CTestExchange::RequestsGathered() {
+  std::lock_guard<std::mutex> guard(m_Lock);
+  return m_Gathered.size();
+}
+
 void CTestExchange::Tick(std::chrono::system_clock::time_point now) {
   m_pFront->Run([this, now] { Move(now); });
 }

@@ -69,6 +69,9 @@ class CTestExchange {
   size_t SubscribedConnections();
   // Markets the exchange holds: one per instrument that a connection follows. Any thread.
   size_t MarketsHeld();
+  // Subscriptions and unsubscriptions whose packages the exchange holds: begun, their last
+  // package not yet come and their connection not ended. Any thread.
+  size_t RequestsGathered();
 
   // Byte-wise difference of two records' images, modulo 256 per byte: what a delta
   // carries so that adding it to old, byte by byte, gives now.

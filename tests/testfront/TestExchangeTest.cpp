@@ -274,6 +274,93 @@ TEST_F(TestExchangeTest, AnswersEachSubscriptionAndUnsubscriptionAsOneChain) {
   ASSERT_NO_FATAL_FAILURE(ExpectChain(&client, 0x5073, {"a1"}));
 }
 
+// A request whose connection ends before its last package goes with the connection;
+// another connection's request in the middle of its packages goes on.
+TEST_F(TestExchangeTest, RequestsCutShortByTheirConnectionsEndGoWithIt) {
+  Request(0x5072, 0, Field(Instrument("a1")), 'C');
+  {
+    RawClient leaving(front.Port());
+    Request(&leaving, 0x5072, 0, Field(Instrument("b1")), 'C');
+    Request(&leaving, 0x5074, 0, Field(Instrument("b2")), 'C');
+    ASSERT_TRUE(front.WaitForRequests(3));
+    EXPECT_EQ(exchange.RequestsGathered(), 3u);
+  }
+  ASSERT_TRUE(front.WaitForLive(1));
+  front.Run([] {});  // the end hook follows the count on the front's thread
+  EXPECT_EQ(exchange.RequestsGathered(), 1u);
+  Request(0x5072, 0, "", 'L');
+  ASSERT_NO_FATAL_FAILURE(ExpectChain(&client, 0x5073, {"a1"}));
+  EXPECT_EQ(Next().tid, 0x5071u);
+  EXPECT_EQ(exchange.RequestsGathered(), 0u);
+}
+
+// A market goes with its last follower only: a connection that unsubscribes a name it
+// does not follow (or no longer does) leaves the followers' market as it is.
+TEST_F(TestExchangeTest, UnsubscribingANameNotFollowedLeavesOthersMarket) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> subscribed;                    // by the other connection first
+    std::vector<std::vector<std::string>> unsubscriptions;  // then, one request each
+    size_t markets;                                         // held after them
+  };
+  const Case cases[] = {
+      {"never subscribed anything", {}, {{"cu2501"}}, 1},
+      {"follows another instrument", {"al2502"}, {{"cu2501"}}, 2},
+      {"unsubscribed it before", {"cu2501", "al2502"}, {{"cu2501"}, {"cu2501"}}, 2},
+      {"names it twice in one request", {"cu2501"}, {{"cu2501", "cu2501"}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    CTestFront caseFront;
+    CTestExchange caseExchange(&caseFront, 100);
+    // Subscribes ids in one package; first: the snapshot of the first of them.
+    auto subscribe = [this](RawClient* by, const std::vector<std::string>& ids, CFTDZenqDepthMarketDataField* first) {
+      std::string fields;
+      for (const std::string& id : ids) fields += Field(Instrument(id));
+      Request(by, 0x5072, 0, fields);
+      ASSERT_NO_FATAL_FAILURE(ExpectChain(by, 0x5073, ids));
+      for (size_t i = 0; i < ids.size(); ++i) {
+        Package p = Next(by);
+        ASSERT_EQ(p.tid, 0x5071u);
+        if (i == 0) {
+          ASSERT_TRUE(p.Get(first));
+        }
+      }
+    };
+    RawClient follower(caseFront.Port()), other(caseFront.Port());
+    CFTDZenqDepthMarketDataField snapshot, ignored;
+    ASSERT_NO_FATAL_FAILURE(subscribe(&follower, {"cu2501"}, &snapshot));
+    if (!c.subscribed.empty()) {
+      ASSERT_NO_FATAL_FAILURE(subscribe(&other, c.subscribed, &ignored));
+    }
+    for (const std::vector<std::string>& ids : c.unsubscriptions) {
+      std::string fields;
+      for (const std::string& id : ids) fields += Field(Instrument(id));
+      Request(&other, 0x5074, 0, fields);
+      ASSERT_NO_FATAL_FAILURE(ExpectChain(&other, 0x5075, ids));
+    }
+    EXPECT_EQ(caseExchange.MarketsHeld(), c.markets);
+
+    // The follower still gets the market's changes: the one of this tick comes before the
+    // answer to its next request.
+    caseExchange.Tick();
+    Request(&follower, 0x5074, 0, "");
+    Package p = Next(&follower);
+    ASSERT_EQ(p.tid, 0x5070u) << "no change after the other's unsubscription";
+    CFTDZenqDepthMarketDataField delta;
+    ASSERT_TRUE(p.Get(&delta));
+    EXPECT_STREQ(delta.InstrumentID, "cu2501");
+    EXPECT_EQ(Add(snapshot, delta).Volume, 1);
+    EXPECT_EQ(Next(&follower).tid, 0x5075u);
+
+    // The market went on, not made afresh.
+    RawClient later(caseFront.Port());
+    CFTDZenqDepthMarketDataField laterSnapshot;
+    ASSERT_NO_FATAL_FAILURE(subscribe(&later, {"cu2501"}, &laterSnapshot));
+    EXPECT_EQ(laterSnapshot.Volume, 1);
+  }
+}
+
 // The local date (YYYYMMDD) or time (HH:MM:SS) of at.
 std::string Local(std::chrono::system_clock::time_point at, const char* format) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
@@ -284,11 +371,13 @@ std::string Local(std::chrono::system_clock::time_point at, const char* format) 
   return text;
 }
 
-// What every depth record of a market must hold, however long the run.
+// What every depth record of a market must hold, however long the run. The open interest
+// moves one per trade with the price, from 1000 at 10000: within 801-1199 while bid and ask
+// stay within the limits.
 ::testing::AssertionResult Sound(const CFTDZenqDepthMarketDataField& d, double highest, double lowest) {
   if (d.LowerLimitPrice <= d.BidPrice1 && d.BidPrice1 < d.LastPrice && d.LastPrice < d.AskPrice1 &&
-      d.AskPrice1 <= d.UpperLimitPrice && d.OpenInterest > 0 && d.HighestPrice == highest &&
-      d.LowestPrice == lowest) {
+      d.AskPrice1 <= d.UpperLimitPrice && 801 <= d.OpenInterest && d.OpenInterest <= 1199 &&
+      d.HighestPrice == highest && d.LowestPrice == lowest) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << "limits " << d.LowerLimitPrice << "-" << d.UpperLimitPrice << " bid "
@@ -321,6 +410,7 @@ TEST_F(TestExchangeTest, MarketStaysSoundThroughALongDayAcrossMidnight) {
   EXPECT_EQ(depth.TradingDay, tradingDay) << "made today, in yesterday's trading day";
   double highest = depth.LastPrice, lowest = depth.LastPrice;
   ASSERT_TRUE(Sound(depth, highest, lowest));
+  double leastInterest = depth.OpenInterest, mostInterest = depth.OpenInterest;
 
   constexpr int kTicks = 5 * 3600 * 2;
   const auto start = LocalTime(22, 0, 0, -1);
@@ -334,6 +424,8 @@ TEST_F(TestExchangeTest, MarketStaysSoundThroughALongDayAcrossMidnight) {
     memcpy(depth.InstrumentID, delta.InstrumentID, sizeof depth.InstrumentID);
     highest = std::max(highest, depth.LastPrice);
     lowest = std::min(lowest, depth.LastPrice);
+    leastInterest = std::min(leastInterest, depth.OpenInterest);
+    mostInterest = std::max(mostInterest, depth.OpenInterest);
     ASSERT_TRUE(Sound(depth, highest, lowest)) << "tick " << i;
     ASSERT_EQ(depth.Volume, i);
     ASSERT_EQ(depth.TradingDay, tradingDay) << "tick " << i;
@@ -341,9 +433,11 @@ TEST_F(TestExchangeTest, MarketStaysSoundThroughALongDayAcrossMidnight) {
     ASSERT_EQ(depth.UpdateTime, Local(at, "%H:%M:%S")) << "tick " << i;
     ASSERT_EQ(depth.UpdateMillisec, i % 2 == 0 ? 0 : 500) << "tick " << i;
   }
-  // It went to either limit and back.
+  // It went to either limit and back, and the open interest to either end of its range.
   EXPECT_LT(lowest, depth.LowerLimitPrice + 100);
   EXPECT_GT(highest, depth.UpperLimitPrice - 100);
+  EXPECT_EQ(leastInterest, 801);
+  EXPECT_EQ(mostInterest, 1199);
   EXPECT_NE(depth.ActionDay, tradingDay) << "the day changed";
 }
 
