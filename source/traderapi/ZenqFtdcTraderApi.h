@@ -40,6 +40,9 @@ class CZenqFtdcTraderSpi {
   // qryfront,reason=N"). Requests not yet taken by the front are lost (see ReqUserLogin).
   virtual void OnFrontDisconnected(int /*nReason*/) {}  // 2
   virtual void OnQryFrontDisconnected(int /*nReason*/) {}  // 3
+  // nTimeLapse: the seconds nothing came from the front on either connection, counted
+  // since its last package or its previous warning (see SetHeartbeatTimeout); the
+  // connection stays.
   virtual void OnHeartBeatWarning(int /*nTimeLapse*/) {}  // 4
   virtual void OnPackageStart(int /*nTopicID*/, int /*nSequenceNo*/) {}  // 5
   virtual void OnPackageEnd(int /*nTopicID*/, int /*nSequenceNo*/) {}  // 6
@@ -179,9 +182,12 @@ class CZenqFtdcTraderSpi {
 class WUX_EXPORT CZenqFtdcTraderApi {
  public:
   // Creates the trader API object with its two connections, which keep their files
-  // (resume records, topic sequence files) under the flow path pszFlowPath (null or
-  // empty: the current directory). A flow path that cannot be created stops the
-  // process, by design.
+  // (resume records, topic sequence files) in the flow directory pszFlowPath (null or
+  // empty: the current directory). End the path with '/' ("flow/"): the directory is
+  // created and every file goes inside it. Without the '/' ("flow") the directory is
+  // created and the resume records go inside it, but the topic sequence files go
+  // beside it, named with its last part as a prefix ("flowPrivate.con"), as earlier
+  // runs stored them. A flow path that cannot be created stops the process, by design.
   static CZenqFtdcTraderApi* CreateFtdcTraderApi(const char* pszFlowPath);
   // The version text with the library's build date and time; major 1, minor 12.
   static const char* GetVersion(int& nMajorVersion, int& nMinorVersion);
@@ -229,6 +235,12 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   virtual void SubscribePublicTopic(TResumeType nResumeType) = 0;  // 10
   virtual void SubscribeUserTopic(TResumeType nResumeType) = 0;  // 11
   virtual void SubscribeForQuote(TResumeType nResumeType) = 0;  // 12
+  // The heartbeat time-out in seconds (10 by default) for each connection, trading and
+  // query, made after the call; a connection already made keeps its own. A connection
+  // from which nothing came for longer is ended (OnFrontDisconnected with 0x2001); after
+  // more than half of it (rounded down) OnHeartBeatWarning comes, and again after each
+  // further half. Below 4 the time-out is 4. 0 leaves a connection its framing's own: 120
+  // seconds, a warning after 80, and the front is not asked for keep-alives.
   virtual void SetHeartbeatTimeout(unsigned int timeout) = 0;  // 13
   // Each of the two opens one log per connection, NAME_trade (trading) and NAME_qry
   // (query), appended to, the names taken from the current directory (not the flow
@@ -241,7 +253,8 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   virtual int RegisterDSProxyUserCert(CFTDZenqDSProxyCheckUserInfoField* pDSProxyCheckUserInfo, CFTDZenqDSProxyUserCertInField* pDSProxyUserCertIn, CFTDZenqDSProxyUserCertOutField* pDSProxyUserCertOut) = 0;  // 16
   // The requests, from here to the end, return 0: sent (queued for the front); -1: not
   // sent, for want of a session (before the first connection, between connections), on
-  // a null record, when the flow refused it or when a password could not be converted;
+  // a null record, when the flow refused it (it holds at most 10,000 packages not yet
+  // sent) or when a password could not be converted;
   // -2: too many requests unanswered; -3: the per-second limit reached; -4: an operation
   // that needs a certified application (ReqProxyUserLogin, ReqDSProxySubmitInfo and
   // RegisterDSProxyUserCert, before the answer to ReqDSUserCertification certified it),

@@ -169,6 +169,14 @@ API_NOTES = {
         'A topic sequence file that cannot be opened in the flow directory stops the process,',
         'by design.',
     ],
+    'SetHeartbeatTimeout': [
+        'The heartbeat time-out in seconds (10 by default) for each connection, trading and',
+        'query, made after the call; a connection already made keeps its own. A connection',
+        'from which nothing came for longer is ended (OnFrontDisconnected with 0x2001); after',
+        'more than half of it (rounded down) OnHeartBeatWarning comes, and again after each',
+        'further half. Below 4 the time-out is 4. 0 leaves a connection its framing\'s own: 120',
+        'seconds, a warning after 80, and the front is not asked for keep-alives.',
+    ],
     'OpenRequestLog': [
         'Each of the two opens one log per connection, NAME_trade (trading) and NAME_qry',
         '(query), appended to, the names taken from the current directory (not the flow',
@@ -180,7 +188,8 @@ API_NOTES = {
     'ReqUserLogin': [
         'The requests, from here to the end, return 0: sent (queued for the front); -1: not',
         'sent, for want of a session (before the first connection, between connections), on',
-        'a null record, when the flow refused it or when a password could not be converted;',
+        'a null record, when the flow refused it (it holds at most 10,000 packages not yet',
+        'sent) or when a password could not be converted;',
         '-2: too many requests unanswered; -3: the per-second limit reached; -4: an operation',
         'that needs a certified application (ReqProxyUserLogin, ReqDSProxySubmitInfo and',
         'RegisterDSProxyUserCert, before the answer to ReqDSUserCertification certified it),',
@@ -204,6 +213,11 @@ API_NOTES = {
 
 # The same for callbacks, written above the callback.
 SPI_NOTES = {
+    'OnHeartBeatWarning': [
+        'nTimeLapse: the seconds nothing came from the front on either connection, counted',
+        'since its last package or its previous warning (see SetHeartbeatTimeout); the',
+        'connection stays.',
+    ],
     'OnFrontDisconnected': [
         'The trading connection ended; the library connects again by itself, and after',
         'OnFrontConnected the application logs in again. nReason says why:',
@@ -249,9 +263,12 @@ def public_header(engine, api, spi):
     out += ['', ' protected:', '  ~CZenqFtdcTraderSpi() = default;', '};', '',
             'class WUX_EXPORT CZenqFtdcTraderApi {', ' public:',
             '  // Creates the trader API object with its two connections, which keep their files',
-            '  // (resume records, topic sequence files) under the flow path pszFlowPath (null or',
-            '  // empty: the current directory). A flow path that cannot be created stops the',
-            '  // process, by design.',
+            '  // (resume records, topic sequence files) in the flow directory pszFlowPath (null or',
+            '  // empty: the current directory). End the path with \'/\' ("flow/"): the directory is',
+            '  // created and every file goes inside it. Without the \'/\' ("flow") the directory is',
+            '  // created and the resume records go inside it, but the topic sequence files go',
+            '  // beside it, named with its last part as a prefix ("flowPrivate.con"), as earlier',
+            '  // runs stored them. A flow path that cannot be created stops the process, by design.',
             '  static CZenqFtdcTraderApi* CreateFtdcTraderApi(const char* pszFlowPath);',
             '  // The version text with the library\'s build date and time; major 1, minor 12.',
             '  static const char* GetVersion(int& nMajorVersion, int& nMinorVersion);', '',
