@@ -107,8 +107,10 @@ class WUX_EXPORT CZenqFtdcMduserApi {
   // logging in again, send again what is still wanted (subscriptions included).
   // ppInstrumentID holds at least nCount entries, of which any may be null; a null array
   // with a positive count returns -1 and sends nothing.
+  // An id of more than 40 characters returns -1 and sends nothing of the call.
   virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 10
   virtual int UnSubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 11
+  // An exchange id of more than 10 characters returns -1 and sends nothing.
   virtual int GetMarketTopic(const char* pszExchangeID) = 0;  // 12
   virtual void SetHeartbeatTimeout(unsigned int timeout) = 0;  // 13
   // Converts the password before sending, and returns -1 and sends nothing for an empty

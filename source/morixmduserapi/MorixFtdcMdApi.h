@@ -98,6 +98,7 @@ class WUX_EXPORT CMorixFtdcMdApi {
   // ("CMorixFtdcReqUserLoginField login{};" or "= {}") or memset it to 0.
   // ppInstrumentID holds at least nCount entries, of which any may be null; a null array
   // with a positive count returns -1 and sends nothing.
+  // An id of more than 30 characters returns -1 and sends nothing of the call.
   virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 8
   virtual int UnSubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 9
   virtual int ReservedCallB() = 0;  // 10: no effect, 0

@@ -1,6 +1,7 @@
 #include "morixmduserapi/MorixMduserApiImpl.h"
 
 #include "morixmduserapi/MorixRecordConvert.h"
+#include "vimboapi/zenquserapi/RequestFields.h"
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 
 namespace tavir_wux {
@@ -9,6 +10,10 @@ namespace {
 
 // The engine's result for a request without its record.
 constexpr int kNoRecord = -1;
+
+// The alternate records hold fewer characters of an id than the engine's: an id that the
+// engine would take whole still comes back to the application cut, as another name.
+constexpr size_t kInstrumentIDSize = sizeof(CMorixFtdcSpecificInstrumentField::InstrumentID);
 
 // The alternate form of an engine record for one call: absent stays absent.
 template <class From, class To>
@@ -50,10 +55,12 @@ void CMorixMduserApiImpl::ReservedCallA() {}
 void CMorixMduserApiImpl::RegisterSpi(CMorixFtdcMdSpi* pSpi) { m_pUserSpi.store(pSpi, std::memory_order_release); }
 
 int CMorixMduserApiImpl::SubMarketData(char* ppInstrumentID[], int nCount) {
+  if (!TextsFit(ppInstrumentID, nCount, kInstrumentIDSize)) return -1;
   return m_pEngine->SubMarketData(ppInstrumentID, nCount);
 }
 
 int CMorixMduserApiImpl::UnSubMarketData(char* ppInstrumentID[], int nCount) {
+  if (!TextsFit(ppInstrumentID, nCount, kInstrumentIDSize)) return -1;
   return m_pEngine->UnSubMarketData(ppInstrumentID, nCount);
 }
 

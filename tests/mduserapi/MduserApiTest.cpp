@@ -1,12 +1,14 @@
 // The market-data API object against the test front (logins, subscriptions, depth market
-// data as snapshots and merged deltas over TCP and multicast), the forwarding of the
-// engine's callbacks, the version and the object's silence at Init.
+// data as snapshots and merged deltas over TCP and multicast, ids longer than the records
+// hold refused), the forwarding of the engine's callbacks, the version and the object's
+// silence at Init.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "startup/WuxRegister.h"
 #include "support/CallbackLog.h"
 #include "support/ChildProcess.h"
+#include "support/IdArray.h"
 #include "support/RecordText.h"
 #include "support/TempDir.h"
 #include "support/UdpProbe.h"
@@ -37,6 +40,8 @@ using tavir_wux::TTestPackage;
 
 constexpr uint16_t kMarketTopic = 100;
 constexpr uint32_t kTidRspError = 0x5000;
+constexpr uint32_t kTidReqSubMarketData = 0x5072;
+constexpr uint32_t kTidReqUserLogin = 0x5001;
 constexpr uint32_t kTidReqUserLogout = 0x5003;
 constexpr uint32_t kTidRspUserLogout = 0x5004;
 constexpr uint32_t kTidReqUnSubMarketData = 0x5074;
@@ -198,6 +203,126 @@ TEST_F(MduserApiTest, LoginSubscribeSnapshotsMergedDeltasAndUnsubscribeOverTcp) 
   ASSERT_TRUE(request.Get(&sent));
   EXPECT_STREQ(sent.InstrumentID, "cu2501");
   EXPECT_EQ(request.chain, tavir_wux::FTDC_CHAIN_LAST);
+}
+
+// Instrument ids of what the record holds (40 characters), of one more, which cut would be
+// the first, and of 200.
+const std::string kId40 = "cu2501" + std::string(34, 'x');
+const std::string kId41 = kId40 + "9";
+const std::string kId200 = kId40 + std::string(160, '9');
+
+struct TLongIdCase {
+  const char* label;
+  std::vector<std::optional<std::string>> ids;
+};
+
+TEST_F(MduserApiTest, CallsWithAnIdLongerThanTheRecordHoldsAreRefusedWholeAndTheLongestGoesWhole) {
+  CTestExchange exchange(&m_Front, kMarketTopic);
+  m_pApi->SubscribeTopic(kMarketTopic, 0);
+  ConnectAndLogin();
+  ASSERT_TRUE(m_Front.WaitForTid(kTidReqUserLogin));  // recorded after its answer
+  m_Front.ClearRequests();
+
+  std::vector<std::optional<std::string>> secondPackage;
+  for (int i = 0; i < 88; ++i) secondPackage.push_back("i" + std::to_string(i));
+  secondPackage.push_back(kId41);
+  const TLongIdCase cases[] = {
+      {"one more than the record holds", {kId41}},
+      {"200 characters", {kId200}},
+      {"a valid id, then a long one", {"al2502", kId41}},
+      {"a long id, then a valid one", {kId41, "al2502"}},
+      {"a null entry, then a long id", {std::nullopt, kId41}},
+      {"a long id in the second package", secondPackage},
+  };
+  for (const TLongIdCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    wuxtest::IdArray ids(c.ids);
+    EXPECT_EQ(m_pApi->SubMarketData(ids.Data(), ids.Count()), -1);
+    EXPECT_EQ(m_pApi->UnSubMarketData(ids.Data(), ids.Count()), -1);
+  }
+
+  // The longest id goes whole and its answers and market data come under it whole.
+  wuxtest::IdArray longest({kId40});
+  ASSERT_EQ(m_pApi->SubMarketData(longest.Data(), longest.Count()), 0);
+  ASSERT_TRUE(m_Spi.log.WaitFor("depth "));
+  exchange.Tick();
+  ASSERT_TRUE(m_Spi.log.WaitFor("depth ", 2));
+  ASSERT_EQ(m_pApi->UnSubMarketData(longest.Data(), longest.Count()), 0);
+  // A logout last: once it is answered, all that went before it on the dialog flow came
+  // to the front and was answered.
+  CFTDZenqReqUserLogoutField bye{};
+  SetText(bye.UserID, "md1");
+  ASSERT_EQ(m_pApi->ReqUserLogout(&bye, 99), 0);
+  ASSERT_TRUE(m_Spi.log.WaitFor("logout "));
+  EXPECT_EQ(m_Spi.log.Matching("sub "), std::vector<std::string>{"sub " + kId40 + " 0 #0 last"});
+  EXPECT_EQ(m_Spi.log.Matching("unsub "), std::vector<std::string>{"unsub " + kId40 + " 0 #0 last"});
+  ASSERT_EQ(m_Spi.records.size(), 2u);  // the snapshot and the merged delta
+  for (const CFTDZenqDepthMarketDataField& record : m_Spi.records) EXPECT_EQ(wuxtest::Text(record.InstrumentID), kId40);
+
+  // Nothing of the refused calls reached the front. It records a request after answering it.
+  ASSERT_TRUE(m_Front.WaitForTid(kTidReqUserLogout));
+  std::vector<TReceivedPackage> sent = m_Front.Requests();
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[0].tid, kTidReqSubMarketData);
+  EXPECT_EQ(sent[0].chain, tavir_wux::FTDC_CHAIN_CONTINUE);
+  EXPECT_EQ(sent[1].tid, kTidReqSubMarketData);
+  EXPECT_EQ(sent[1].chain, tavir_wux::FTDC_CHAIN_LAST);
+  EXPECT_EQ(sent[2].tid, kTidReqUnSubMarketData);
+  EXPECT_EQ(sent[3].tid, kTidReqUserLogout);
+  for (int i : {0, 2}) {
+    EXPECT_EQ(sent[i].CountField(CFTDZenqSpecificInstrumentField::m_Describe.m_FieldID), 1);
+    CFTDZenqSpecificInstrumentField instrument;
+    ASSERT_TRUE(sent[i].Get(&instrument));
+    EXPECT_EQ(wuxtest::Text(instrument.InstrumentID), kId40);
+  }
+}
+
+TEST_F(MduserApiTest, MarketTopicOfAnExchangeIdLongerThanTheRecordHoldsIsRefused) {
+  CTestExchange exchange(&m_Front, kMarketTopic);
+  ConnectAndLogin();
+  // Answered with the exchange id asked for, so that a cut one shows.
+  m_Front.AnswerWith(kTidReqGetMarketTopic, [](const TReceivedPackage& request) {
+    CFTDZenqReqMarketTopicField wanted;
+    request.Get(&wanted);
+    CFTDZenqRspMarketTopicField topic;
+    std::memcpy(topic.ExchangeID, wanted.ExchangeID, sizeof topic.ExchangeID);
+    topic.TopicID = 7;
+    return std::vector<TTestPackage>{TTestPackage(kTidRspGetMarketTopic, 1).Add(topic).Add(CFTDZenqRspInfoField())};
+  });
+  ASSERT_TRUE(m_Front.WaitForTid(kTidReqUserLogin));  // recorded after its answer
+  m_Front.ClearRequests();
+
+  struct {
+    const char* label;
+    std::string exchangeId;
+    int result;
+  } const cases[] = {
+      {"11 characters, the first 10 of which the next case asks", "EXCHANGE10X", -1},
+      {"200 characters", std::string(200, 'E'), -1},
+      {"10 characters, what the record holds", "EXCHANGE10", 0},
+  };
+  std::vector<std::string> asked;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(m_pApi->GetMarketTopic(c.exchangeId.c_str()), c.result);
+    if (c.result == 0) asked.push_back(c.exchangeId);
+  }
+  // A logout last: once it is answered, all that went before it came and was answered.
+  CFTDZenqReqUserLogoutField bye{};
+  SetText(bye.UserID, "md1");
+  ASSERT_EQ(m_pApi->ReqUserLogout(&bye, 99), 0);
+  ASSERT_TRUE(m_Spi.log.WaitFor("logout "));
+  std::vector<std::string> answered;
+  for (const std::string& id : asked) answered.push_back("topic " + id + "=7 0 #0 last");
+  EXPECT_EQ(m_Spi.log.Matching("topic "), answered);
+  ASSERT_TRUE(m_Front.WaitForTid(kTidReqUserLogout));  // recorded after its answer
+  std::vector<std::string> sent;
+  for (const TReceivedPackage& request : m_Front.Requests()) {
+    CFTDZenqReqMarketTopicField field;
+    if (request.tid == kTidReqGetMarketTopic && request.Get(&field)) sent.push_back(wuxtest::Text(field.ExchangeID));
+  }
+  EXPECT_EQ(sent, asked);
+  EXPECT_EQ(m_Front.RequestCount(), asked.size() + 1);
 }
 
 TEST_F(MduserApiTest, MarketTopicLogoutAndErrorResponsesReachTheirSlots) {

@@ -1,20 +1,24 @@
 // The alternate market-data API object against the test front: its records converted on
 // the wire and in the callbacks (cut texts, full-width texts, book levels by name), depth
-// market data as snapshots and merged deltas, absent records passed as absent, the
-// callbacks that reach no slot, the reserved operations and the factory's flags.
+// market data as snapshots and merged deltas, ids longer than its records hold refused,
+// absent records passed as absent, the callbacks that reach no slot, the reserved
+// operations and the factory's flags.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "morixmduserapi/MorixMduserApiImpl.h"
 #include "startup/WuxRegister.h"
 #include "support/CallbackLog.h"
+#include "support/IdArray.h"
 #include "support/RecordText.h"
 #include "support/TempDir.h"
+#include "testfront/TestExchange.h"
 #include "testfront/TestFront.h"
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 
@@ -22,6 +26,7 @@ namespace {
 
 using tavir_wux::CFtdcUserApiImplBase;
 using tavir_wux::CMorixMduserApiImpl;
+using tavir_wux::CTestExchange;
 using tavir_wux::CTestFront;
 using tavir_wux::CZenqFtdcUserSpi;
 using tavir_wux::TReceivedPackage;
@@ -47,6 +52,11 @@ std::string Repeat(char c, size_t n) { return std::string(n, c); }
 // Ids of 30 and of 35 characters: the alternate records hold 30.
 const std::string kId30 = "abcdefghij" + Repeat('k', 20);
 const std::string kId35 = "abcdefghij" + Repeat('k', 20) + "LMNOP";
+// One more than the alternate records hold, which cut would be kId30; what the engine's
+// records hold; and 200.
+const std::string kId31 = kId30 + "L";
+const std::string kId40 = kId35 + "QRSTU";
+const std::string kId200 = kId40 + Repeat('V', 160);
 
 class RecordingMorixSpi : public CMorixFtdcMdSpi {
  public:
@@ -245,6 +255,81 @@ TEST_F(MorixMdApiTest, SubscriptionsAndDepthMarketDataAsSnapshotsAndMergedDeltas
   ASSERT_EQ(m_pApi->UnSubMarketData(ids, 1), 0);
   ASSERT_TRUE(m_Spi.log.WaitFor("unsub "));
   EXPECT_EQ(m_Spi.log.Matching("unsub "), std::vector<std::string>{"unsub " + kId30 + " 5 #0 last"});
+}
+
+struct TLongIdCase {
+  const char* label;
+  std::vector<std::optional<std::string>> ids;
+};
+
+TEST_F(MorixMdApiTest, CallsWithAnIdLongerThanTheRecordsHoldAreRefusedWholeAndTheLongestGoesWhole) {
+  const uint16_t kMarketTopic = 100;
+  CTestExchange exchange(&m_Front, kMarketTopic);
+  // The interface has no topic subscription; the engine's own brings the exchange's deltas.
+  m_pApi->Engine()->SubscribeTopic(kMarketTopic, 0);
+  Connect();
+  CMorixFtdcReqUserLoginField login{};
+  SetText(login.BrokerID, "b1");
+  SetText(login.UserID, "md1");
+  SetText(login.Password, "secret");
+  ASSERT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
+  ASSERT_TRUE(m_Spi.log.WaitFor("login "));
+  ASSERT_TRUE(m_Front.WaitForTid(kTidReqUserLogin));  // recorded after its answer
+  m_Front.ClearRequests();
+
+  std::vector<std::optional<std::string>> secondPackage;
+  for (int i = 0; i < 88; ++i) secondPackage.push_back("i" + std::to_string(i));
+  secondPackage.push_back(kId31);
+  const TLongIdCase cases[] = {
+      {"one more than the records hold", {kId31}},
+      {"40 characters, what the engine's records hold", {kId40}},
+      {"200 characters", {kId200}},
+      {"a valid id, then a long one", {"al2502", kId31}},
+      {"a long id, then a valid one", {kId31, "al2502"}},
+      {"a null entry, then a long id", {std::nullopt, kId31}},
+      {"a long id in the second package", secondPackage},
+  };
+  for (const TLongIdCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    wuxtest::IdArray ids(c.ids);
+    EXPECT_EQ(m_pApi->SubMarketData(ids.Data(), ids.Count()), -1);
+    EXPECT_EQ(m_pApi->UnSubMarketData(ids.Data(), ids.Count()), -1);
+  }
+
+  // The longest id goes whole and its answers and market data come under it whole.
+  wuxtest::IdArray longest({kId30});
+  ASSERT_EQ(m_pApi->SubMarketData(longest.Data(), longest.Count()), 0);
+  ASSERT_TRUE(m_Spi.log.WaitFor("depth "));
+  exchange.Tick();
+  ASSERT_TRUE(m_Spi.log.WaitFor("depth ", 2));
+  ASSERT_EQ(m_pApi->UnSubMarketData(longest.Data(), longest.Count()), 0);
+  // A logout last: once it is answered, all that went before it on the dialog flow came
+  // to the front and was answered.
+  CMorixFtdcUserLogoutField bye{};
+  SetText(bye.UserID, "md1");
+  ASSERT_EQ(m_pApi->ReqUserLogout(&bye, 99), 0);
+  ASSERT_TRUE(m_Spi.log.WaitFor("logout "));
+  EXPECT_EQ(m_Spi.log.Matching("sub "), std::vector<std::string>{"sub " + kId30 + " 0 #0 last"});
+  EXPECT_EQ(m_Spi.log.Matching("unsub "), std::vector<std::string>{"unsub " + kId30 + " 0 #0 last"});
+  ASSERT_EQ(m_Spi.depths.size(), 2u);  // the snapshot and the merged delta
+  for (const CMorixFtdcDepthMarketDataField& depth : m_Spi.depths) EXPECT_EQ(Text(depth.InstrumentID), kId30);
+
+  // Nothing of the refused calls reached the front. It records a request after answering it.
+  ASSERT_TRUE(m_Front.WaitForTid(kTidReqUserLogout));
+  std::vector<TReceivedPackage> sent = m_Front.Requests();
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[0].tid, kTidReqSubMarketData);
+  EXPECT_EQ(sent[0].chain, tavir_wux::FTDC_CHAIN_CONTINUE);
+  EXPECT_EQ(sent[1].tid, kTidReqSubMarketData);
+  EXPECT_EQ(sent[1].chain, tavir_wux::FTDC_CHAIN_LAST);
+  EXPECT_EQ(sent[2].tid, kTidReqUnSubMarketData);
+  EXPECT_EQ(sent[3].tid, kTidReqUserLogout);
+  for (int i : {0, 2}) {
+    EXPECT_EQ(sent[i].CountField(CFTDZenqSpecificInstrumentField::m_Describe.m_FieldID), 1);
+    CFTDZenqSpecificInstrumentField instrument;
+    ASSERT_TRUE(sent[i].Get(&instrument));
+    EXPECT_EQ(Text(instrument.InstrumentID), kId30);
+  }
 }
 
 TEST_F(MorixMdApiTest, LogoutAndErrorResponsesWithAndWithoutResponseInformation) {

@@ -1,5 +1,7 @@
 #include "vimboapi/zenquserapi/RequestFields.h"
 
+#include <cstring>
+
 #include "ftdfield/FtdData.h"
 #include "vimboapi/zenquserapi/UserSubscriber.h"
 
@@ -36,6 +38,18 @@ void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtd
     dissemination.SequenceNo = sequenceNo;
     AddRecord(package, CFTDZenqDisseminationField::m_Describe, &dissemination);
   }
+}
+
+bool TextsFit(const char* const texts[], int count, size_t size) {
+  if (texts == nullptr) {
+    return true;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (texts[i] != nullptr && strnlen(texts[i], size) == size) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace tavir_wux

@@ -1,9 +1,11 @@
-// Internal to the engine. Adding records as fields to the request packages that the
-// engine builds under its mutex: a record by its description, and the dissemination
-// fields that tell the front where each topic resumes. Called with the package's owner
-// (the engine mutex) held; owns nothing.
+// Internal to the engine and the libraries over it. Adding records as fields to the
+// request packages that the engine builds under its mutex: a record by its description,
+// and the dissemination fields that tell the front where each topic resumes; those two
+// are called with the package's owner (the engine mutex) held. Also whether a caller's
+// texts fit the record members they go into, from any thread. Owns nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
@@ -23,5 +25,10 @@ bool AddRecord(CFTDCPackage* package, const CFieldDescribe& describe, const void
 // packages only; an undefined type repeats the number before it. Used by logins and
 // market-data subscriptions.
 void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers);
+
+// Whether each of the count texts fits a text member of size bytes with its NUL (a null
+// text is the empty one). A longer text would be cut to another name, so its call is
+// refused instead. Reads at most size bytes of each text; a null array holds none.
+bool TextsFit(const char* const texts[], int count, size_t size);
 
 }  // namespace tavir_wux

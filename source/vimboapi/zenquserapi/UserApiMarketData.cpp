@@ -13,6 +13,7 @@ namespace {
 const uint32_t kTidSubMarketData = 0x5072;
 const uint32_t kTidUnSubMarketData = 0x5074;
 const uint32_t kTidGetMarketTopic = 0x5082;
+const size_t kInstrumentIDSize = sizeof(CFTDZenqSpecificInstrumentField::InstrumentID);
 
 // Instruments go in 'C' packages of as many fields as fit (88), each full one held for the
 // request; the last one stays in package for the caller to finish. Under m_ApiMutex.
@@ -35,8 +36,9 @@ void HoldInstrumentPackages(CFtdcUserApiImplBase* api, CFTDCPackage* package, ui
 }  // namespace
 
 // Each call is one request, however many packages it takes: sent whole or not at all.
+// An id longer than the record holds is refused before anything is prepared or counted.
 int CFtdcUserApiImplBase::SubMarketData(char* ppInstrumentID[], int nCount) {
-  if (ppInstrumentID == nullptr && nCount > 0) {
+  if ((ppInstrumentID == nullptr && nCount > 0) || !TextsFit(ppInstrumentID, nCount, kInstrumentIDSize)) {
     return -1;
   }
   CLockGuard guard(&m_ApiMutex);
@@ -49,7 +51,7 @@ int CFtdcUserApiImplBase::SubMarketData(char* ppInstrumentID[], int nCount) {
 }
 
 int CFtdcUserApiImplBase::UnSubMarketData(char* ppInstrumentID[], int nCount) {
-  if (ppInstrumentID == nullptr && nCount > 0) {
+  if ((ppInstrumentID == nullptr && nCount > 0) || !TextsFit(ppInstrumentID, nCount, kInstrumentIDSize)) {
     return -1;
   }
   CLockGuard guard(&m_ApiMutex);
@@ -60,6 +62,9 @@ int CFtdcUserApiImplBase::UnSubMarketData(char* ppInstrumentID[], int nCount) {
 }
 
 int CFtdcUserApiImplBase::GetMarketTopic(const char* pszExchangeID) {
+  if (!TextsFit(&pszExchangeID, 1, sizeof(CFTDZenqReqMarketTopicField::ExchangeID))) {
+    return -1;
+  }
   CLockGuard guard(&m_ApiMutex);
   m_ReqPackage.PreparePackage(kTidGetMarketTopic, FTDC_CHAIN_LAST);
   CFTDZenqReqMarketTopicField request;
