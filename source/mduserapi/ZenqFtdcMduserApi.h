@@ -33,6 +33,10 @@ class CZenqFtdcMduserSpi {
   // No other reason comes; Release ends the connection without this callback. Requests
   // not yet taken by the front are lost (see the requests below).
   virtual void OnFrontDisconnected(int /*nReason*/) {}  // 1
+  // nTimeLapse: the seconds nothing came from the front, counted since the last package
+  // or the previous warning (see SetHeartbeatTimeout); the connection stays. With
+  // multicast (RegisterMultiChannelFront), 60000 when nothing came from the group for 60
+  // seconds.
   virtual void OnHeartBeatWarning(int /*nTimeLapse*/) {}  // 2
   virtual void OnPackageStart(int /*nTopicID*/, int /*nSequenceNo*/) {}  // 3
   virtual void OnPackageEnd(int /*nTopicID*/, int /*nSequenceNo*/) {}  // 4
@@ -56,8 +60,12 @@ class CZenqFtdcMduserSpi {
 class WUX_EXPORT CZenqFtdcMduserApi {
  public:
   // Creates the market-data API object, which keeps its files (resume record, topic
-  // sequence files) under the flow path pszFlowPath (null or empty: the current directory).
-  // A flow path that cannot be created stops the process, by design.
+  // sequence files) in the flow directory pszFlowPath (null or empty: the current
+  // directory). End the path with '/' ("flow/"): the directory is created and every file
+  // goes inside it. Without the '/' ("flow") the directory is created and the resume
+  // record goes inside it, but the topic sequence files go beside it, named with its last
+  // part as a prefix ("flow00000064.con"), as earlier runs stored them. A flow path that
+  // cannot be created stops the process, by design.
   static CZenqFtdcMduserApi* CreateFtdcMduserApi(const char* pszFlowPath);
   // "Win Vimbo_Allsegment_V1.12.r1", the same text on every call; major 1, minor 12.
   static const char* GetVersion(int& nMajorVersion, int& nMinorVersion);
@@ -96,8 +104,10 @@ class WUX_EXPORT CZenqFtdcMduserApi {
   virtual void SubscribeTopic(unsigned int nTopicID, TResumeType nResumeType) = 0;  // 9
   // The requests (SubMarketData to ReqUserLogout, SetHeartbeatTimeout aside) return
   // 0: sent (queued for the front); -1: not sent, for want of a session (before the first
-  // connection, between connections), on a null record, when the flow refused it or when
-  // the password could not be converted; -2: too many requests unanswered; -3: the
+  // connection, between connections), on a null record, when the flow refused it (it holds
+  // at most 10,000 packages not yet sent: a call that needs more, about 880,000
+  // instruments in one subscription, is refused every time) or when the password could
+  // not be converted; -2: too many requests unanswered; -3: the
   // per-second limit reached. -2 and -3 come only once the front has announced its
   // request limits and the start period it gives has passed. A call sent in several
   // packages is one request: queued whole, or refused whole with one result.
@@ -112,6 +122,12 @@ class WUX_EXPORT CZenqFtdcMduserApi {
   virtual int UnSubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 11
   // An exchange id of more than 10 characters returns -1 and sends nothing.
   virtual int GetMarketTopic(const char* pszExchangeID) = 0;  // 12
+  // The heartbeat time-out in seconds (10 by default) for each connection made after the
+  // call; a connection already made keeps its own. A connection from which nothing came
+  // for longer is ended (OnFrontDisconnected with 0x2001); after more than half of it
+  // (rounded down) OnHeartBeatWarning comes, and again after each further half. Below 4
+  // the time-out is 4. 0 leaves a connection its framing's own: 120 seconds, a warning
+  // after 80, and the front is not asked for keep-alives.
   virtual void SetHeartbeatTimeout(unsigned int timeout) = 0;  // 13
   // Converts the password before sending, and returns -1 and sends nothing for an empty
   // user id and for a password that is empty, longer than 30 characters or holds anything

@@ -32,6 +32,9 @@ class CMorixFtdcMdSpi {
   // No other reason comes; Release ends the connection without this callback. Requests
   // not yet taken by the front are lost (see the requests below).
   virtual void OnFrontDisconnected(int /*nReason*/) {}  // 1
+  // nTimeLapse: the seconds nothing came from the front, counted since the last package
+  // or the previous warning: more than 5 of the connection's 10-second heartbeat time-out,
+  // after which it is ended (OnFrontDisconnected with 0x2001); the connection stays.
   virtual void OnHeartBeatWarning(int /*nTimeLapse*/) {}  // 2
   virtual void OnRspUserLogin(CMorixFtdcRspUserLoginField* /*pRspUserLogin*/, CMorixFtdcRspInfoField* /*pRspInfo*/,
                               int /*nRequestID*/, bool /*bIsLast*/) {}  // 3
@@ -52,9 +55,11 @@ class CMorixFtdcMdSpi {
 
 class WUX_EXPORT CMorixFtdcMdApi {
  public:
-  // Creates the object, which keeps its files under the flow path pszFlowPath (null or
-  // empty: the current directory). The two flags have no effect. A flow path that cannot
-  // be created stops the process, by design.
+  // Creates the object, which keeps its one file, the resume record, in the flow directory
+  // pszFlowPath (null or empty: the current directory); the directory is created, and the
+  // file goes inside it whether or not the path ends with '/' (end it with '/', "flow/",
+  // as the other libraries need). The two flags have no effect. A flow path that cannot be
+  // created stops the process, by design.
   static CMorixFtdcMdApi* CreateFtdcMdApi(const char* pszFlowPath, bool bIsUsingUdp, bool bIsMulticast);
 
   CMorixFtdcMdApi();
@@ -83,8 +88,10 @@ class WUX_EXPORT CMorixFtdcMdApi {
   virtual void RegisterSpi(CMorixFtdcMdSpi* pSpi) = 0;  // 7
   // The requests (SubMarketData, UnSubMarketData, ReqUserLogin, ReqUserLogout) return
   // 0: sent (queued for the front); -1: not sent, for want of a session (before the first
-  // connection, between connections), on a null record, when the flow refused it or when
-  // the password could not be converted; -2: too many requests unanswered; -3: the
+  // connection, between connections), on a null record, when the flow refused it (it holds
+  // at most 10,000 packages not yet sent: a call that needs more, about 880,000
+  // instruments in one subscription, is refused every time) or when the password could
+  // not be converted; -2: too many requests unanswered; -3: the
   // per-second limit reached. -2 and -3 come only once the front has announced its
   // request limits and the start period it gives has passed. A call sent in several
   // packages is one request: queued whole, or refused whole with one result.

@@ -265,8 +265,6 @@ struct TLongIdCase {
 TEST_F(MorixMdApiTest, CallsWithAnIdLongerThanTheRecordsHoldAreRefusedWholeAndTheLongestGoesWhole) {
   const uint16_t kMarketTopic = 100;
   CTestExchange exchange(&m_Front, kMarketTopic);
-  // The interface has no topic subscription; the engine's own brings the exchange's deltas.
-  m_pApi->Engine()->SubscribeTopic(kMarketTopic, 0);
   Connect();
   CMorixFtdcReqUserLoginField login{};
   SetText(login.BrokerID, "b1");
