@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,7 +16,7 @@
 #include "startup/WuxRegister.h"
 #include "support/CallbackLog.h"
 #include "support/ChildProcess.h"
-#include "support/IdArray.h"
+#include "support/LongIdCalls.h"
 #include "support/RecordText.h"
 #include "support/TempDir.h"
 #include "support/UdpProbe.h"
@@ -40,7 +39,6 @@ using tavir_wux::TTestPackage;
 
 constexpr uint16_t kMarketTopic = 100;
 constexpr uint32_t kTidRspError = 0x5000;
-constexpr uint32_t kTidReqSubMarketData = 0x5072;
 constexpr uint32_t kTidReqUserLogin = 0x5001;
 constexpr uint32_t kTidReqUserLogout = 0x5003;
 constexpr uint32_t kTidRspUserLogout = 0x5004;
@@ -205,16 +203,10 @@ TEST_F(MduserApiTest, LoginSubscribeSnapshotsMergedDeltasAndUnsubscribeOverTcp) 
   EXPECT_EQ(request.chain, tavir_wux::FTDC_CHAIN_LAST);
 }
 
-// Instrument ids of what the record holds (40 characters), of one more, which cut would be
-// the first, and of 200.
+// Instrument ids of what the record holds (40 characters) and of one more, which cut would
+// be the first.
 const std::string kId40 = "cu2501" + std::string(34, 'x');
 const std::string kId41 = kId40 + "9";
-const std::string kId200 = kId40 + std::string(160, '9');
-
-struct TLongIdCase {
-  const char* label;
-  std::vector<std::optional<std::string>> ids;
-};
 
 TEST_F(MduserApiTest, CallsWithAnIdLongerThanTheRecordHoldsAreRefusedWholeAndTheLongestGoesWhole) {
   CTestExchange exchange(&m_Front, kMarketTopic);
@@ -223,18 +215,7 @@ TEST_F(MduserApiTest, CallsWithAnIdLongerThanTheRecordHoldsAreRefusedWholeAndThe
   ASSERT_TRUE(m_Front.WaitForTid(kTidReqUserLogin));  // recorded after its answer
   m_Front.ClearRequests();
 
-  std::vector<std::optional<std::string>> secondPackage;
-  for (int i = 0; i < 88; ++i) secondPackage.push_back("i" + std::to_string(i));
-  secondPackage.push_back(kId41);
-  const TLongIdCase cases[] = {
-      {"one more than the record holds", {kId41}},
-      {"200 characters", {kId200}},
-      {"a valid id, then a long one", {"al2502", kId41}},
-      {"a long id, then a valid one", {kId41, "al2502"}},
-      {"a null entry, then a long id", {std::nullopt, kId41}},
-      {"a long id in the second package", secondPackage},
-  };
-  for (const TLongIdCase& c : cases) {
+  for (const wuxtest::TLongIdCase& c : wuxtest::LongIdCases(kId41)) {
     SCOPED_TRACE(c.label);
     wuxtest::IdArray ids(c.ids);
     EXPECT_EQ(m_pApi->SubMarketData(ids.Data(), ids.Count()), -1);
@@ -261,20 +242,7 @@ TEST_F(MduserApiTest, CallsWithAnIdLongerThanTheRecordHoldsAreRefusedWholeAndThe
 
   // Nothing of the refused calls reached the front. It records a request after answering it.
   ASSERT_TRUE(m_Front.WaitForTid(kTidReqUserLogout));
-  std::vector<TReceivedPackage> sent = m_Front.Requests();
-  ASSERT_EQ(sent.size(), 4u);
-  EXPECT_EQ(sent[0].tid, kTidReqSubMarketData);
-  EXPECT_EQ(sent[0].chain, tavir_wux::FTDC_CHAIN_CONTINUE);
-  EXPECT_EQ(sent[1].tid, kTidReqSubMarketData);
-  EXPECT_EQ(sent[1].chain, tavir_wux::FTDC_CHAIN_LAST);
-  EXPECT_EQ(sent[2].tid, kTidReqUnSubMarketData);
-  EXPECT_EQ(sent[3].tid, kTidReqUserLogout);
-  for (int i : {0, 2}) {
-    EXPECT_EQ(sent[i].CountField(CFTDZenqSpecificInstrumentField::m_Describe.m_FieldID), 1);
-    CFTDZenqSpecificInstrumentField instrument;
-    ASSERT_TRUE(sent[i].Get(&instrument));
-    EXPECT_EQ(wuxtest::Text(instrument.InstrumentID), kId40);
-  }
+  wuxtest::ExpectOnlySubscriptionAndUnsubscriptionOf(m_Front.Requests(), kId40);
 }
 
 TEST_F(MduserApiTest, MarketTopicOfAnExchangeIdLongerThanTheRecordHoldsIsRefused) {

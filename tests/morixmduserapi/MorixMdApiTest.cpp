@@ -8,14 +8,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "morixmduserapi/MorixMduserApiImpl.h"
 #include "startup/WuxRegister.h"
 #include "support/CallbackLog.h"
-#include "support/IdArray.h"
+#include "support/LongIdCalls.h"
 #include "support/RecordText.h"
 #include "support/TempDir.h"
 #include "testfront/TestExchange.h"
@@ -52,11 +51,10 @@ std::string Repeat(char c, size_t n) { return std::string(n, c); }
 // Ids of 30 and of 35 characters: the alternate records hold 30.
 const std::string kId30 = "abcdefghij" + Repeat('k', 20);
 const std::string kId35 = "abcdefghij" + Repeat('k', 20) + "LMNOP";
-// One more than the alternate records hold, which cut would be kId30; what the engine's
-// records hold; and 200.
+// One more than the alternate records hold, which cut would be kId30, and what the
+// engine's records hold.
 const std::string kId31 = kId30 + "L";
 const std::string kId40 = kId35 + "QRSTU";
-const std::string kId200 = kId40 + Repeat('V', 160);
 
 class RecordingMorixSpi : public CMorixFtdcMdSpi {
  public:
@@ -257,11 +255,6 @@ TEST_F(MorixMdApiTest, SubscriptionsAndDepthMarketDataAsSnapshotsAndMergedDeltas
   EXPECT_EQ(m_Spi.log.Matching("unsub "), std::vector<std::string>{"unsub " + kId30 + " 5 #0 last"});
 }
 
-struct TLongIdCase {
-  const char* label;
-  std::vector<std::optional<std::string>> ids;
-};
-
 TEST_F(MorixMdApiTest, CallsWithAnIdLongerThanTheRecordsHoldAreRefusedWholeAndTheLongestGoesWhole) {
   const uint16_t kMarketTopic = 100;
   CTestExchange exchange(&m_Front, kMarketTopic);
@@ -275,19 +268,9 @@ TEST_F(MorixMdApiTest, CallsWithAnIdLongerThanTheRecordsHoldAreRefusedWholeAndTh
   ASSERT_TRUE(m_Front.WaitForTid(kTidReqUserLogin));  // recorded after its answer
   m_Front.ClearRequests();
 
-  std::vector<std::optional<std::string>> secondPackage;
-  for (int i = 0; i < 88; ++i) secondPackage.push_back("i" + std::to_string(i));
-  secondPackage.push_back(kId31);
-  const TLongIdCase cases[] = {
-      {"one more than the records hold", {kId31}},
-      {"40 characters, what the engine's records hold", {kId40}},
-      {"200 characters", {kId200}},
-      {"a valid id, then a long one", {"al2502", kId31}},
-      {"a long id, then a valid one", {kId31, "al2502"}},
-      {"a null entry, then a long id", {std::nullopt, kId31}},
-      {"a long id in the second package", secondPackage},
-  };
-  for (const TLongIdCase& c : cases) {
+  std::vector<wuxtest::TLongIdCase> cases = wuxtest::LongIdCases(kId31);
+  cases.push_back({"40 characters, what the engine's records hold", {kId40}});
+  for (const wuxtest::TLongIdCase& c : cases) {
     SCOPED_TRACE(c.label);
     wuxtest::IdArray ids(c.ids);
     EXPECT_EQ(m_pApi->SubMarketData(ids.Data(), ids.Count()), -1);
@@ -314,20 +297,7 @@ TEST_F(MorixMdApiTest, CallsWithAnIdLongerThanTheRecordsHoldAreRefusedWholeAndTh
 
   // Nothing of the refused calls reached the front. It records a request after answering it.
   ASSERT_TRUE(m_Front.WaitForTid(kTidReqUserLogout));
-  std::vector<TReceivedPackage> sent = m_Front.Requests();
-  ASSERT_EQ(sent.size(), 4u);
-  EXPECT_EQ(sent[0].tid, kTidReqSubMarketData);
-  EXPECT_EQ(sent[0].chain, tavir_wux::FTDC_CHAIN_CONTINUE);
-  EXPECT_EQ(sent[1].tid, kTidReqSubMarketData);
-  EXPECT_EQ(sent[1].chain, tavir_wux::FTDC_CHAIN_LAST);
-  EXPECT_EQ(sent[2].tid, kTidReqUnSubMarketData);
-  EXPECT_EQ(sent[3].tid, kTidReqUserLogout);
-  for (int i : {0, 2}) {
-    EXPECT_EQ(sent[i].CountField(CFTDZenqSpecificInstrumentField::m_Describe.m_FieldID), 1);
-    CFTDZenqSpecificInstrumentField instrument;
-    ASSERT_TRUE(sent[i].Get(&instrument));
-    EXPECT_EQ(Text(instrument.InstrumentID), kId30);
-  }
+  wuxtest::ExpectOnlySubscriptionAndUnsubscriptionOf(m_Front.Requests(), kId30);
 }
 
 TEST_F(MorixMdApiTest, LogoutAndErrorResponsesWithAndWithoutResponseInformation) {
