@@ -107,10 +107,10 @@ class WUX_EXPORT CZenqFtdcMduserApi {
   // connection, between connections), on a null record, when the flow refused it (it holds
   // at most 10,000 packages not yet sent: a call that needs more, about 880,000
   // instruments in one subscription, is refused every time) or when the password could
-  // not be converted; -2: too many requests unanswered; -3: the
-  // per-second limit reached. -2 and -3 come only once the front has announced its
-  // request limits and the start period it gives has passed. A call sent in several
-  // packages is one request: queued whole, or refused whole with one result.
+  // not be converted; -2: too many requests unanswered; -3: the per-second limit reached.
+  // -2 and -3 come only once the front has announced its request limits and the start
+  // period it gives has passed. A call sent in several packages is one request: queued
+  // whole, or refused whole with one result.
   // A request that returned 0 waits in its connection's queue: if the connection drops
   // before the front has taken it, it is lost with the connection, never sent again and
   // never answered, and OnFrontDisconnected is all the application learns of it. After
