@@ -1,9 +1,50 @@
 #include "vimboapi/zenquserapi/UserFlow.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+
 #include "datastruct/OpenFile.h"
 #include "event/FatalError.h"
 
 namespace tavir_wux {
+
+namespace {
+
+// Room for the record "%5d,%10d\n" and far longer damaged texts.
+const int kLineLimit = 256;
+
+// One decimal number at text, leading blanks skipped as fscanf's %d does; false when none
+// is there or it lies outside [0, max]. end: just after it.
+bool ParseNumber(const char* text, int64_t max, int64_t* value, const char** end) {
+  char* stop = nullptr;
+  errno = 0;
+  long long number = std::strtoll(text, &stop, 10);
+  *end = stop;
+  *value = number;
+  return stop != text && errno == 0 && number >= 0 && number <= max;
+}
+
+// "<phase>,<count>": the phase is an unsigned 16-bit number, the count a non-negative
+// 32-bit one; a negative or too wide number is damaged, as an unreadable one is. Sets
+// phase when it is sound; true, with count, when both are.
+bool ParseRecord(const char* line, uint16_t* phase, int* count) {
+  int64_t value = 0;
+  const char* end = nullptr;
+  if (!ParseNumber(line, UINT16_MAX, &value, &end)) {
+    return false;
+  }
+  *phase = static_cast<uint16_t>(value);
+  if (*end != ',' || !ParseNumber(end + 1, INT32_MAX, &value, &end)) {
+    return false;
+  }
+  *count = static_cast<int>(value);
+  return true;
+}
+
+}  // namespace
 
 CUserFlow::CUserFlow(const char* name, const char* flowPath, bool reuse, bool persist)
     : m_pFile(nullptr), m_nCount(0), m_nCommPhaseNo(0), m_bPersist(persist) {
@@ -37,20 +78,16 @@ void CUserFlow::Open(const char* name, const char* flowPath, bool reuse) {
   }
   std::fseek(m_pFile, 0, SEEK_SET);
   if (reuse) {
-    // The phase is written as an unsigned 16-bit value; read it wide so that a phase
-    // above 32767 comes back whole.
-    int phase = 0;
+    // A damaged count starts the flow at 0 under the phase read; a damaged phase at 0, 0.
+    char line[kLineLimit];
     int count = 0;
-    int read = std::fscanf(m_pFile, "%d,%d\n", &phase, &count);
-    if (read >= 1) {
-      m_nCommPhaseNo = static_cast<uint16_t>(phase);
-    }
-    if (read == 2) {
+    if (std::fgets(line, sizeof(line), m_pFile) != nullptr && ParseRecord(line, &m_nCommPhaseNo, &count)) {
       m_nCount = count;
       return;
     }
   }
-  if (!WriteFile()) {
+  // Written from the start, dropping whatever longer text a damaged file held after it.
+  if (ftruncate(fileno(m_pFile), 0) != 0 || !WriteFile()) {
     std::fclose(m_pFile);
     m_pFile = nullptr;
     RuntimeError("can not init CFlow file");

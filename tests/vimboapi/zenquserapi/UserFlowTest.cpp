@@ -68,7 +68,7 @@ TEST(UserFlow, PhaseAboveSignedSixteenBitsSurvivesARestart) {
   EXPECT_EQ(again.GetCount(), 1);
 }
 
-TEST(UserFlow, UnreadableFilesAreRewrittenWithWhatCouldBeRead) {
+TEST(UserFlow, UnreadableOrDamagedFilesAreRewrittenWithWhatWasSound) {
   struct Case {
     const char* stored;
     const char* rewritten;
@@ -78,6 +78,16 @@ TEST(UserFlow, UnreadableFilesAreRewrittenWithWhatCouldBeRead) {
       {"garbage\n", "    0,         0\n", 0},             // nothing readable
       {"", "    0,         0\n", 0},                      // empty file
       {"    7,        42\n", "    7,        42\n", 42},  // intact: left as it is
+      {"65535,2147483647\n", "65535,2147483647\n", 2147483647},  // the widest: intact
+      // A count the library never writes: negative, or beyond 32 bits, which would be read
+      // back negative; the phase stays and the longer text goes.
+      {"    7,        -1\n", "    7,         0\n", 0},
+      {"    7,2147483648\n", "    7,         0\n", 0},
+      {"    7,4294967295\n", "    7,         0\n", 0},
+      {"    7,99999999999999999999999999999999\n", "    7,         0\n", 0},
+      // A phase beyond 16 bits, or negative, is damaged as a whole.
+      {"65536,        42\n", "    0,         0\n", 0},
+      {"   -1,        42\n", "    0,         0\n", 0},
   };
   for (const Case& c : cases) {
     wuxtest::TempDir dir;
