@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "flow/Flow.h"
 #include "ftdfield/FtdData.h"
+#include "vimboapi/zenquserapi/ResumeRecord.h"
 #include "vimboapi/zenquserapi/UserSubscriber.h"
 
 namespace tavir_wux {
@@ -16,7 +18,25 @@ bool AddRecord(CFTDCPackage* package, const CFieldDescribe& describe, const void
   return true;
 }
 
-void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers) {
+namespace {
+
+// The count a topic resumes from: its received count, or 0 when its flow is of another
+// trading day than dayPhase (null: unknown). The phase is read before the count: the
+// login hook moves it only together with a count of 0.
+int32_t ResumeCount(CFtdcUserSubscriber* subscriber, const uint16_t* dayPhase) {
+  CFlow* flow = subscriber->GetFlow();
+  if (dayPhase != nullptr && flow != nullptr && flow->GetCommPhaseNo() != *dayPhase) {
+    return 0;
+  }
+  return subscriber->GetReceivedCount();
+}
+
+}  // namespace
+
+void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers,
+                            const CResumeRecord& resumeRecord) {
+  uint16_t phase = 0;
+  const uint16_t* dayPhase = resumeRecord.GetTradingDayPhase(&phase) ? &phase : nullptr;
   int32_t sequenceNo = 0;
   for (const auto& entry : subscribers) {
     CFtdcUserSubscriber* subscriber = entry.second;
@@ -25,7 +45,7 @@ void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtd
         sequenceNo = 0;
         break;
       case 1:
-        sequenceNo = subscriber->GetReceivedCount();
+        sequenceNo = ResumeCount(subscriber, dayPhase);
         break;
       case 2:
         sequenceNo = -1;

@@ -15,6 +15,7 @@
 namespace tavir_wux {
 
 class CFtdcUserSubscriber;
+class CResumeRecord;
 
 // Adds record as a field of describe's type, in stream form; false when the package has
 // no room left (nothing is added then).
@@ -22,9 +23,12 @@ bool AddRecord(CFTDCPackage* package, const CFieldDescribe& describe, const void
 
 // Adds one dissemination field per subscriber, in topic order, with the sequence number
 // its resume type asks for: 0 from the start, the received count to resume, -1 for new
-// packages only; an undefined type repeats the number before it. Used by logins and
-// market-data subscriptions.
-void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers);
+// packages only; an undefined type repeats the number before it. A topic resumed from a
+// count of another trading day than resumeRecord's (its flow is in another phase) asks
+// for 0: that count numbers another day's topic. A record without a trading day says
+// nothing of the day. Used by logins and market-data subscriptions.
+void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers,
+                            const CResumeRecord& resumeRecord);
 
 // Whether each of the count texts fits a text member of size bytes with its NUL (a null
 // text is the empty one). A longer text would be cut to another name, so its call is

@@ -27,6 +27,31 @@ std::string CutTradingDay(const char* day) {
   return std::string(day, n);
 }
 
+// The day number (cut to 16 bits) of day when it is eight digits of a real date.
+bool DayPhase(const std::string& day, uint16_t* phase) {
+  bool digits = day.size() == static_cast<size_t>(kTradingDayLength);
+  for (char c : day) {
+    digits = digits && c >= '0' && c <= '9';
+  }
+  if (!digits) {
+    return false;
+  }
+  int year = std::atoi(day.substr(0, 4).c_str());
+  int month = std::atoi(day.substr(4, 2).c_str());
+  int dayOfMonth = std::atoi(day.substr(6, 2).c_str());
+  static const int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  // Day numbers count from 1980, so earlier years give no phase.
+  if (year < 1980 || month < 1 || month > 12) {
+    return false;
+  }
+  int last = kMonthDays[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+  if (dayOfMonth < 1 || dayOfMonth > last) {
+    return false;
+  }
+  *phase = static_cast<uint16_t>(DateToDays(day.c_str()));
+  return true;
+}
+
 }  // namespace
 
 CResumeRecord::CResumeRecord(const char* flowPath, const char* apiKind, const char* suffix)
@@ -145,29 +170,17 @@ bool CResumeRecord::Update(const char* tradingDay, int32_t dataCenterId) {
 
 bool CResumeRecord::TradingDayPhase(const char* tradingDay, uint16_t* phase) {
   std::string day = CutTradingDay(tradingDay);
-  bool digits = day.size() == static_cast<size_t>(kTradingDayLength);
-  for (char c : day) {
-    digits = digits && c >= '0' && c <= '9';
+  if (DayPhase(day, phase)) {
+    return true;
   }
-  bool real = false;
-  if (digits) {
-    int year = std::atoi(day.substr(0, 4).c_str());
-    int month = std::atoi(day.substr(4, 2).c_str());
-    int dayOfMonth = std::atoi(day.substr(6, 2).c_str());
-    static const int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    // Day numbers count from 1980, so earlier years give no phase.
-    if (year >= 1980 && month >= 1 && month <= 12) {
-      int last = kMonthDays[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
-      real = dayOfMonth >= 1 && dayOfMonth <= last;
-    }
-  }
-  if (!real) {
-    std::printf("Warning: trading day [%s] is not a date, topic phases kept.\n", day.c_str());
-    std::fflush(stdout);
-    return false;
-  }
-  *phase = static_cast<uint16_t>(DateToDays(day.c_str()));
-  return true;
+  std::printf("Warning: trading day [%s] is not a date, topic phases kept.\n", day.c_str());
+  std::fflush(stdout);
+  return false;
+}
+
+bool CResumeRecord::GetTradingDayPhase(uint16_t* phase) const {
+  CLockGuard guard(&m_Lock);
+  return DayPhase(m_pTradingDay, phase);
 }
 
 }  // namespace tavir_wux

@@ -151,7 +151,7 @@ int PrepareUserLogin(const TLoginContext& context, CFTDZenqReqUserLoginField* lo
   converted += kPasswordMark;
   SetText(login->Password, converted.c_str());
 
-  AddDisseminationFields(context.package, *context.subscribers);
+  AddDisseminationFields(context.package, *context.subscribers, *context.resumeRecord);
   CFTDZenqQiltSymbolField symbol;
   SetText(symbol.QiltSymbol, context.symbol.c_str());
   AddRecord(context.package, CFTDZenqQiltSymbolField::m_Describe, &symbol);

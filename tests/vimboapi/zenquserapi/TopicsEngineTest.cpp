@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -278,6 +279,51 @@ TEST_F(TopicsEngine, ResumeAndSequenceFilesAcrossARestartAndADayChange) {
   EXPECT_EQ(ReadAll(dir_.File("TraderApiresume.con")), "1,20261215,3\n");
   std::snprintf(line, sizeof(line), "%5d,%10d\n", DateToDays("20261215"), 0);
   EXPECT_EQ(ReadAll(dir_.File("Private.con")), line);
+}
+
+// What a type-1 login asks for a topic, by the day of its count file and of the resume
+// record: the stored count where the two agree or the record names no day, else 0, for a
+// named topic and one subscribed by number alike.
+TEST_F(TopicsEngine, TypeOneLoginAsksZeroForACountOfAnotherDayThanTheResumeRecord) {
+  const int today = DateToDays("20261215");
+  const struct {
+    const char* name;
+    const char* resume;  // null: no record
+    int phase;
+    int asked;
+  } cases[] = {
+      {"same day", "1,20261215,1\n", today, 500},
+      {"the day before", "1,20261215,1\n", today - 1, 0},
+      {"the day after", "1,20261215,1\n", today + 1, 0},
+      {"30 days earlier", "1,20261215,1\n", today - 30, 0},
+      {"no record", nullptr, today - 1, 500},
+      {"a fresh record", "1,,0\n", today - 1, 500},
+      {"a day that is no date", "1,2026AB15,1\n", today - 1, 500},
+  };
+  int connections = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Drop();
+    std::remove(dir_.File("TraderApiresume.con").c_str());
+    if (c.resume != nullptr) WriteAll(dir_.File("TraderApiresume.con"), c.resume);
+    char line[32];
+    std::snprintf(line, sizeof(line), "%5d,%10d\n", c.phase, 500);
+    WriteAll(dir_.File("Private.con"), line);
+    WriteAll(dir_.File("0000000a.con"), line);
+    front_.ClearRequests();
+    Make();
+    engine_->SubscribePrivateTopic(1);
+    engine_->SubscribeTopic(10, 1);
+    Connect(++connections);
+    CFTDZenqReqUserLoginField login = LoginRecord();
+    ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+    TReceivedPackage p;
+    ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
+    std::vector<std::pair<int, int>> entries;
+    CFTDZenqDisseminationField entry;
+    for (int i = 0; p.Get(&entry, i); ++i) entries.push_back({entry.SequenceSeries, entry.SequenceNo});
+    EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{{1, 0}, {2, c.asked}, {4, 0}, {10, c.asked}}));
+  }
 }
 
 TEST_F(TopicsEngine, FailedOrMalformedLoginAnswersKeepPhases) {
