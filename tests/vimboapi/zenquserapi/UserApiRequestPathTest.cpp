@@ -140,8 +140,10 @@ TEST_F(EngineRequests, RequestRefusedByAFullFlowIsNotLeftUnanswered) {
 }
 
 // A request that a full flow refused after flow control let it through takes no place in
-// its second either: neither a subscription of several packages nor a single package, and
-// neither under the announced limit nor under the named flow's own.
+// its second either: neither a subscription of several packages nor a single package,
+// neither in a second that counted nothing before it nor in one that did (its own place
+// is taken back, not the second's), and neither under the announced limit nor under the
+// named flow's own.
 TEST_F(EngineRequests, RequestRefusedByAFullFlowTakesNoPlaceInItsSecond) {
   const int kFlowNodes = 10000;  // the dialog flow's limit of unsent packages
   InstrumentIds ids("i", 4 * 88 + 1);  // four packages of instruments and the last one
@@ -151,23 +153,27 @@ TEST_F(EngineRequests, RequestRefusedByAFullFlowTakesNoPlaceInItsSecond) {
   // that is queued.
   spi_.onConnected = [&] {
     At(0);
-    for (int i = 0; i < kFlowNodes - 3; ++i) RequestPath::Send(engine_, Flow::Dialog, kTid, i);
+    for (int i = 0; i < kFlowNodes - 5; ++i) RequestPath::Send(engine_, Flow::Dialog, kTid, i);
     CFTDZenqApiReqLimitField limits{};
     limits.TradeMaxPerSec = 2;
     limits.TradeUnlimitSec = -1;  // the next request ends the start period, uncounted
     engine_->SetApiReqLimit(&limits);
-    results.push_back(RequestPath::Send(engine_, Flow::Dialog, kTid, 1));  // room for two left
+    results.push_back(RequestPath::Send(engine_, Flow::Dialog, kTid, 1));  // room for four left
     results.push_back(engine_->SubMarketData(ids.Data(), 4 * 88 + 1));
     for (int i = 0; i < 3; ++i) results.push_back(RequestPath::Send(engine_, Flow::Dialog, kTid, 2));
-    At(1);  // the flow is full
-    for (int i = 0; i < 3; ++i) results.push_back(RequestPath::Send(engine_, Flow::Dialog, kTid, 3));
-    At(2);
-    for (int i = 0; i < 2; ++i) results.push_back(RequestPath::Send(engine_, Flow::Named, kTid, 4));
+    At(1);  // room for two: one request, the refused subscription, then two more
+    results.push_back(RequestPath::Send(engine_, Flow::Dialog, kTid, 3));
+    results.push_back(engine_->SubMarketData(ids.Data(), 4 * 88 + 1));
+    for (int i = 0; i < 2; ++i) results.push_back(RequestPath::Send(engine_, Flow::Dialog, kTid, 4));
+    At(2);  // the flow is full
+    for (int i = 0; i < 3; ++i) results.push_back(RequestPath::Send(engine_, Flow::Dialog, kTid, 5));
+    At(3);
+    for (int i = 0; i < 2; ++i) results.push_back(RequestPath::Send(engine_, Flow::Named, kTid, 6));
     inFlight = engine_->GetSubscriber(1)->GetInFlightCount();
   };
   Connect();
-  EXPECT_EQ(results, (std::vector<int>{0, -1, 0, 0, -3, -1, -1, -1, -1, -1}));
-  EXPECT_EQ(2, inFlight);
+  EXPECT_EQ(results, (std::vector<int>{0, -1, 0, 0, -3, 0, -1, 0, -3, -1, -1, -1, -1, -1}));
+  EXPECT_EQ(4, inFlight);
 }
 
 TEST_F(EngineRequests, NamedFlowTakesOneRequestPerSecondOnTheDialogFlow) {
