@@ -116,18 +116,26 @@ class WUX_EXPORT CZenqFtdcMduserApi {
   // never answered, and OnFrontDisconnected is all the application learns of it. After
   // logging in again, send again what is still wanted (subscriptions included).
   // ppInstrumentID holds at least nCount entries, of which any may be null; a null array
-  // with a positive count returns -1 and sends nothing.
-  // An id of more than 40 characters returns -1 and sends nothing of the call.
+  // with a positive count returns -1 and sends nothing. A null or empty entry goes out as
+  // an empty id, which the front may answer. An nCount of 0 or less sends a request that
+  // holds no instrument, with the result of any request (0 when sent), and the front may
+  // answer it too.
+  // An id of more than 40 bytes returns -1 and sends nothing of the call: the limit counts
+  // bytes, not characters, and a UTF-8 character takes up to 4.
   virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 10
   virtual int UnSubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 11
-  // An exchange id of more than 10 characters returns -1 and sends nothing.
+  // An exchange id of more than 10 bytes (not characters, as above) returns -1 and sends
+  // nothing.
   virtual int GetMarketTopic(const char* pszExchangeID) = 0;  // 12
   // The heartbeat time-out in seconds (10 by default) for each connection made after the
   // call; a connection already made keeps its own. A connection from which nothing came
-  // for longer is ended (OnFrontDisconnected with 0x2001); after more than half of it
-  // (rounded down) OnHeartBeatWarning comes, and again after each further half. Below 4
-  // the time-out is 4. 0 leaves a connection its framing's own: 120 seconds, a warning
-  // after 80, and the front is not asked for keep-alives.
+  // for longer is ended (OnFrontDisconnected with 0x2001). Below 4 the time-out is 4, and
+  // the keep-alives asked of the front follow the raised value. OnHeartBeatWarning comes
+  // once nothing came for more than half the value given (rounded down, taken before the
+  // raise to 4), and again after each further such stretch: 1 gives a warning after every
+  // silent second, even on a healthy connection; 2 and 3 give one after more than 1 second.
+  // 0 leaves a connection its framing's own: 120 seconds, a warning after 80, and the
+  // front is not asked for keep-alives.
   virtual void SetHeartbeatTimeout(unsigned int timeout) = 0;  // 13
   // Converts the password before sending, and returns -1 and sends nothing for an empty
   // user id and for a password that is empty, longer than 30 characters or holds anything

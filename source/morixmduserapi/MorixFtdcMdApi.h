@@ -104,8 +104,12 @@ class WUX_EXPORT CMorixFtdcMdApi {
   // library sends them, which valgrind reports. Value-initialise it
   // ("CMorixFtdcReqUserLoginField login{};" or "= {}") or memset it to 0.
   // ppInstrumentID holds at least nCount entries, of which any may be null; a null array
-  // with a positive count returns -1 and sends nothing.
-  // An id of more than 30 characters returns -1 and sends nothing of the call.
+  // with a positive count returns -1 and sends nothing. A null or empty entry goes out as
+  // an empty id, which the front may answer. An nCount of 0 or less sends a request that
+  // holds no instrument, with the result of any request (0 when sent), and the front may
+  // answer it too.
+  // An id of more than 30 bytes returns -1 and sends nothing of the call: the limit counts
+  // bytes, not characters, and a UTF-8 character takes up to 4.
   virtual int SubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 8
   virtual int UnSubMarketData(char* ppInstrumentID[], int nCount) = 0;  // 9
   virtual int ReservedCallB() = 0;  // 10: no effect, 0

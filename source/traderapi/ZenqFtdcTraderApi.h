@@ -35,9 +35,11 @@ class CZenqFtdcTraderSpi {
   //           failed send ends as 0x1002;
   //   0x2003  malformed XMP framing from the front;
   //   0xA001  a malformed FTDC package, or a gap in a topic's sequence numbers.
-  // No other reason comes. Release ends the connection without this callback, and the
-  // query connection's end never reaches the application (it prints "disconnected with
-  // qryfront,reason=N"). Requests not yet taken by the front are lost (see ReqUserLogin).
+  // No other reason comes. Release ends the connection without this callback. The
+  // callback is the trading connection's only: the query connection ends for the same
+  // reasons, its heartbeat time-out included, with no callback, only the printed line
+  // "disconnected with qryfront,reason=N" (N in decimal: 8193 for 0x2001). Requests not
+  // yet taken by the front are lost (see ReqUserLogin).
   virtual void OnFrontDisconnected(int /*nReason*/) {}  // 2
   virtual void OnQryFrontDisconnected(int /*nReason*/) {}  // 3
   // nTimeLapse: the seconds nothing came from the front on either connection, counted
@@ -227,7 +229,9 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   //   0 restart: from the topic's start, reconnections included, so a running application
   //     receives the day's returns again after each reconnection;
   //   1 resume: after the count last received, which the flow directory keeps, so a
-  //     restarted application resumes too;
+  //     restarted application resumes too. Only type 1 keeps it: after a run of type 0 or
+  //     2 the next type-1 run is sent again what came since the last type-1 run. A count
+  //     of another trading day than the last login's asks from the start;
   //   2 quick: only packages newer than the login.
   // A topic sequence file that cannot be opened in the flow directory stops the process,
   // by design.
@@ -237,10 +241,15 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   virtual void SubscribeForQuote(TResumeType nResumeType) = 0;  // 12
   // The heartbeat time-out in seconds (10 by default) for each connection, trading and
   // query, made after the call; a connection already made keeps its own. A connection
-  // from which nothing came for longer is ended (OnFrontDisconnected with 0x2001); after
-  // more than half of it (rounded down) OnHeartBeatWarning comes, and again after each
-  // further half. Below 4 the time-out is 4. 0 leaves a connection its framing's own: 120
-  // seconds, a warning after 80, and the front is not asked for keep-alives.
+  // from which nothing came for longer is ended with 0x2001: the trading connection
+  // with OnFrontDisconnected, the query connection with its printed line (see
+  // OnFrontDisconnected). Below 4 the time-out is 4, and the keep-alives asked of the
+  // front follow the raised value. OnHeartBeatWarning comes once nothing came for more
+  // than half the value given (rounded down, taken before the raise to 4), and again
+  // after each further such stretch: 1 gives a warning after every silent second, even
+  // on a healthy connection; 2 and 3 give one after more than 1 second. 0 leaves a
+  // connection its framing's own: 120 seconds, a warning after 80, and the front is not
+  // asked for keep-alives.
   virtual void SetHeartbeatTimeout(unsigned int timeout) = 0;  // 13
   // Each of the two opens one log per connection, NAME_trade (trading) and NAME_qry
   // (query), appended to, the names taken from the current directory (not the flow
@@ -269,6 +278,10 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   // never answered, and OnFrontDisconnected is all the application learns of it. After
   // logging in again, query the orders (ReqQryOrder) to learn which requests reached the
   // front.
+  // Text members of the request records (InstrumentID[41] and the like) are
+  // NUL-terminated within their size. One filled to its last byte goes out whole, with no
+  // terminator, and the front's answer may carry it back unterminated: read the texts of
+  // a response record within their size.
   // ReqUserLogin converts the password before sending and returns -1, sending nothing,
   // for an empty user id and for a password that is empty, longer than 30 characters or
   // holds anything but the 94 printable ASCII characters '!' to '~': a space, a control
