@@ -121,6 +121,18 @@ class TopicsEngine : public ::testing::Test {
     login.DataCenterID = 42;
     return login;
   }
+  // Logs in and gives the login package's dissemination entries (topic, count asked), in
+  // order; none when the login is refused or does not reach the front within timeoutMs.
+  std::vector<std::pair<int, int>> LoginDisseminations(int timeoutMs = 5000) {
+    std::vector<std::pair<int, int>> entries;
+    CFTDZenqReqUserLoginField login = LoginRecord();
+    TReceivedPackage p;
+    EXPECT_EQ(0, engine_->ReqUserLogin(&login, 1));
+    EXPECT_TRUE(front_.WaitForTid(kTidUserLogin, &p, timeoutMs));
+    CFTDZenqDisseminationField entry;
+    for (int i = 0; p.Get(&entry, i); ++i) entries.push_back({entry.SequenceSeries, entry.SequenceNo});
+    return entries;
+  }
   // Answers logins with a successful (or failing) response for day and data centre.
   void AnswerLogin(const char* day, int dataCenter, int errorId = 0) {
     CFTDZenqRspUserLoginField rsp;
@@ -315,14 +327,7 @@ TEST_F(TopicsEngine, TypeOneLoginAsksZeroForACountOfAnotherDayThanTheResumeRecor
     engine_->SubscribePrivateTopic(1);
     engine_->SubscribeTopic(10, 1);
     Connect(++connections);
-    CFTDZenqReqUserLoginField login = LoginRecord();
-    ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
-    TReceivedPackage p;
-    ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
-    std::vector<std::pair<int, int>> entries;
-    CFTDZenqDisseminationField entry;
-    for (int i = 0; p.Get(&entry, i); ++i) entries.push_back({entry.SequenceSeries, entry.SequenceNo});
-    EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{{1, 0}, {2, c.asked}, {4, 0}, {10, c.asked}}));
+    EXPECT_EQ(LoginDisseminations(), (std::vector<std::pair<int, int>>{{1, 0}, {2, c.asked}, {4, 0}, {10, c.asked}}));
   }
 }
 
@@ -359,15 +364,8 @@ TEST_F(TopicsEngine, SubscriptionsAfterInitReachTheNextLogin) {
   engine_->SubscribeTopic(10, 0);
   engine_->SubscribeForQuote(1);
   engine_->SubscribeForQuote(2);  // same flow; only the resume type changes
-  CFTDZenqReqUserLoginField login = LoginRecord();
-  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
-  TReceivedPackage p;
-  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p));
-  std::vector<std::pair<int, int>> entries;
-  CFTDZenqDisseminationField entry;
-  for (int i = 0; p.Get(&entry, i); ++i) entries.push_back({entry.SequenceSeries, entry.SequenceNo});
   std::vector<std::pair<int, int>> expected = {{1, 0}, {4, 0}, {6, -1}, {10, 0}};
-  EXPECT_EQ(entries, expected);
+  EXPECT_EQ(LoginDisseminations(), expected);
   EXPECT_EQ(ReadAll(dir_.File("0000000a.con")), "    0,         0\n");
   EXPECT_EQ(ReadAll(dir_.File("ForQuote.con")), "    0,         0\n");
 }
@@ -567,16 +565,9 @@ TEST_F(TopicsEngine, SubscriptionsWhileTheConnectionComesAndGoesReachTheNextLogi
     if (!settled) poll(nullptr, 0, 10);
   }
   ASSERT_TRUE(settled) << front_.ConnectionCount() << " " << lastDropped.load();
-  CFTDZenqReqUserLoginField login = LoginRecord();
-  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
-  TReceivedPackage p;
-  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &p, 30000));
-  std::vector<std::pair<int, int>> entries;
-  CFTDZenqDisseminationField entry;
-  for (int i = 0; p.Get(&entry, i); ++i) entries.push_back({entry.SequenceSeries, entry.SequenceNo});
   std::vector<std::pair<int, int>> expected = {{1, 0}, {4, 0}};
   for (int i = 0; i < kTopics; ++i) expected.push_back({static_cast<int>(kFirstTopic) + i, -1});
-  EXPECT_EQ(entries, expected);
+  EXPECT_EQ(LoginDisseminations(30000), expected);
 }
 
 // Logins read the private topic's count on the application's thread while the reactor
