@@ -6,11 +6,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "ftdfield/FtdData.h"
+#include "startup/WuxRegister.h"
 #include "support/CallbackLog.h"
 #include "support/RecordText.h"
 #include "support/TempDir.h"
@@ -18,7 +18,6 @@
 #include "testfront/TestExchange.h"
 #include "testfront/TestFront.h"
 #include "traderapi/ZenqFtdcTraderApi.h"
-#include "startup/WuxRegister.h"
 
 namespace {
 
