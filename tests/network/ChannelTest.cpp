@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "flow/CachedFlow.h"
+#include "support/RealtimeSeconds.h"
 #include "support/TempDir.h"
 
 using namespace tavir_wux;
@@ -112,7 +113,7 @@ TEST_F(ChannelOverPair, EveryOperationLeavesItsRecordInTheLogFile) {
   std::string path = dir.File("channel.log");
   FILE* log = fopen(path.c_str(), "wb");
   channel->AttachLogFile(log);
-  time_t before = time(nullptr);
+  time_t before = wuxtest::RealtimeSeconds();
 
   char buffer[64];
   EXPECT_EQ(channel->Write(5, "hello"), 5);
@@ -127,7 +128,7 @@ TEST_F(ChannelOverPair, EveryOperationLeavesItsRecordInTheLogFile) {
   EXPECT_EQ(channel->Write(3, "xyz"), -1);
   EXPECT_FALSE(channel->Disconnect());  // a second disconnect logs nothing
 
-  time_t after = time(nullptr);
+  time_t after = wuxtest::RealtimeSeconds();
   fclose(log);
   channel->AttachLogFile(nullptr);
 

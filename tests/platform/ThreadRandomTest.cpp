@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "support/RealtimeSeconds.h"
 
 using namespace tavir_wux::platform;
 
@@ -52,9 +53,9 @@ TEST(ThreadRandom, UnseededThreadsStartAlikeAndStayInRange) {
 }
 
 TEST(Clock, WallClockAgreesWithTheCLibrary) {
-  time_t before = time(nullptr);
+  time_t before = wuxtest::RealtimeSeconds();
   WallTime now = WallClockNow();
-  time_t after = time(nullptr);
+  time_t after = wuxtest::RealtimeSeconds();
   EXPECT_GE(now.seconds, static_cast<int64_t>(before));
   EXPECT_LE(now.seconds, static_cast<int64_t>(after));
   EXPECT_GE(now.millis, 0);
