@@ -215,28 +215,8 @@ TEST_F(MduserApiTest, CallsWithAnIdLongerThanTheRecordHoldsAreRefusedWholeAndThe
   ASSERT_TRUE(m_Front.WaitForTid(kTidReqUserLogin));  // recorded after its answer
   m_Front.ClearRequests();
 
-  for (const wuxtest::TLongIdCase& c : wuxtest::LongIdCases(kId41)) {
-    SCOPED_TRACE(c.label);
-    wuxtest::IdArray ids(c.ids);
-    EXPECT_EQ(m_pApi->SubMarketData(ids.Data(), ids.Count()), -1);
-    EXPECT_EQ(m_pApi->UnSubMarketData(ids.Data(), ids.Count()), -1);
-  }
-
-  // The longest id goes whole and its answers and market data come under it whole.
-  wuxtest::IdArray longest({kId40});
-  ASSERT_EQ(m_pApi->SubMarketData(longest.Data(), longest.Count()), 0);
-  ASSERT_TRUE(m_Spi.log.WaitFor("depth "));
-  exchange.Tick();
-  ASSERT_TRUE(m_Spi.log.WaitFor("depth ", 2));
-  ASSERT_EQ(m_pApi->UnSubMarketData(longest.Data(), longest.Count()), 0);
-  // A logout last: once it is answered, all that went before it on the dialog flow came
-  // to the front and was answered.
-  CFTDZenqReqUserLogoutField bye{};
-  SetText(bye.UserID, "md1");
-  ASSERT_EQ(m_pApi->ReqUserLogout(&bye, 99), 0);
-  ASSERT_TRUE(m_Spi.log.WaitFor("logout "));
-  EXPECT_EQ(m_Spi.log.Matching("sub "), std::vector<std::string>{"sub " + kId40 + " 0 #0 last"});
-  EXPECT_EQ(m_Spi.log.Matching("unsub "), std::vector<std::string>{"unsub " + kId40 + " 0 #0 last"});
+  ASSERT_NO_FATAL_FAILURE(wuxtest::CallLongIdsThenTheLongest<CFTDZenqReqUserLogoutField>(
+      m_pApi, m_Spi, exchange, wuxtest::LongIdCases(kId41), kId40));
   ASSERT_EQ(m_Spi.records.size(), 2u);  // the snapshot and the merged delta
   for (const CFTDZenqDepthMarketDataField& record : m_Spi.records) EXPECT_EQ(wuxtest::Text(record.InstrumentID), kId40);
 

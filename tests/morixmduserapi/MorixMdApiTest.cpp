@@ -270,28 +270,8 @@ TEST_F(MorixMdApiTest, CallsWithAnIdLongerThanTheRecordsHoldAreRefusedWholeAndTh
 
   std::vector<wuxtest::TLongIdCase> cases = wuxtest::LongIdCases(kId31);
   cases.push_back({"40 characters, what the engine's records hold", {kId40}});
-  for (const wuxtest::TLongIdCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    wuxtest::IdArray ids(c.ids);
-    EXPECT_EQ(m_pApi->SubMarketData(ids.Data(), ids.Count()), -1);
-    EXPECT_EQ(m_pApi->UnSubMarketData(ids.Data(), ids.Count()), -1);
-  }
-
-  // The longest id goes whole and its answers and market data come under it whole.
-  wuxtest::IdArray longest({kId30});
-  ASSERT_EQ(m_pApi->SubMarketData(longest.Data(), longest.Count()), 0);
-  ASSERT_TRUE(m_Spi.log.WaitFor("depth "));
-  exchange.Tick();
-  ASSERT_TRUE(m_Spi.log.WaitFor("depth ", 2));
-  ASSERT_EQ(m_pApi->UnSubMarketData(longest.Data(), longest.Count()), 0);
-  // A logout last: once it is answered, all that went before it on the dialog flow came
-  // to the front and was answered.
-  CMorixFtdcUserLogoutField bye{};
-  SetText(bye.UserID, "md1");
-  ASSERT_EQ(m_pApi->ReqUserLogout(&bye, 99), 0);
-  ASSERT_TRUE(m_Spi.log.WaitFor("logout "));
-  EXPECT_EQ(m_Spi.log.Matching("sub "), std::vector<std::string>{"sub " + kId30 + " 0 #0 last"});
-  EXPECT_EQ(m_Spi.log.Matching("unsub "), std::vector<std::string>{"unsub " + kId30 + " 0 #0 last"});
+  ASSERT_NO_FATAL_FAILURE(
+      wuxtest::CallLongIdsThenTheLongest<CMorixFtdcUserLogoutField>(m_pApi, m_Spi, exchange, cases, kId30));
   ASSERT_EQ(m_Spi.depths.size(), 2u);  // the snapshot and the merged delta
   for (const CMorixFtdcDepthMarketDataField& depth : m_Spi.depths) EXPECT_EQ(Text(depth.InstrumentID), kId30);
 

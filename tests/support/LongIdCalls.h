@@ -1,6 +1,7 @@
 // Test support for the market-data libraries' refusal of instrument ids longer than their
 // records hold: an id array as SubMarketData and UnSubMarketData take it, the calls that
-// must be refused whole, and what the front must have received of the calls that went.
+// must be refused whole, the calls of both libraries, and what the front must have
+// received of the calls that went.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "ftdfield/FtdData.h"
 #include "support/RecordText.h"
+#include "testfront/TestExchange.h"
 #include "testfront/TestFront.h"
 
 namespace wuxtest {
@@ -53,6 +55,38 @@ inline std::vector<TLongIdCase> LongIdCases(const std::string& tooLong) {
       {"a null entry, then a long id", {std::nullopt, tooLong}},
       {"a long id in the second package", secondPackage},
   };
+}
+
+// Through a logged-in api on the exchange's front: each call of cases is refused (-1 from
+// SubMarketData and UnSubMarketData), then longest is subscribed, its market moves once,
+// it is unsubscribed and a logout (TLogout: the library's record) ends it all; the
+// answers come under the whole id. spi.log holds the "sub ", "unsub ", "depth " and
+// "logout " lines of its callbacks.
+template <class TLogout, class TApi, class TSpi>
+void CallLongIdsThenTheLongest(TApi* api, TSpi& spi, tavir_wux::CTestExchange& exchange,
+                               const std::vector<TLongIdCase>& cases, const std::string& longest) {
+  for (const TLongIdCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    IdArray ids(c.ids);
+    EXPECT_EQ(api->SubMarketData(ids.Data(), ids.Count()), -1);
+    EXPECT_EQ(api->UnSubMarketData(ids.Data(), ids.Count()), -1);
+  }
+
+  // The longest id goes whole and its answers and market data come under it whole.
+  IdArray whole({longest});
+  ASSERT_EQ(api->SubMarketData(whole.Data(), whole.Count()), 0);
+  ASSERT_TRUE(spi.log.WaitFor("depth "));
+  exchange.Tick();
+  ASSERT_TRUE(spi.log.WaitFor("depth ", 2));
+  ASSERT_EQ(api->UnSubMarketData(whole.Data(), whole.Count()), 0);
+  // A logout last: once it is answered, all that went before it on the dialog flow came
+  // to the front and was answered.
+  TLogout bye{};
+  SetText(bye.UserID, "md1");
+  ASSERT_EQ(api->ReqUserLogout(&bye, 99), 0);
+  ASSERT_TRUE(spi.log.WaitFor("logout "));
+  EXPECT_EQ(spi.log.Matching("sub "), std::vector<std::string>{"sub " + longest + " 0 #0 last"});
+  EXPECT_EQ(spi.log.Matching("unsub "), std::vector<std::string>{"unsub " + longest + " 0 #0 last"});
 }
 
 // The front received exactly a subscription of id (its instrument package and its last

@@ -24,6 +24,18 @@ TLogin DemoLogin() {
   return login;
 }
 
+// An order the exchange fills: one lot of cu2501 at 71000 for the demos' investor.
+inline CFTDZenqInputOrderField ExchangeOrder(const char* localId) {
+  CFTDZenqInputOrderField order;
+  SetText(order.BrokerID, "9999");
+  SetText(order.InvestorID, "demo");
+  SetText(order.InstrumentID, "cu2501");
+  SetText(order.UserOrderLocalID, localId);
+  order.LimitPrice = 71000;
+  order.Volume = 1;
+  return order;
+}
+
 class ExchangeTrader final : public tavir_wux::CZenqFtdcUserSpi {
  public:
   // Follows the private topic with resumeType (2 by default: new packages only).
@@ -45,13 +57,7 @@ class ExchangeTrader final : public tavir_wux::CZenqFtdcUserSpi {
     ASSERT_TRUE(log.WaitFor("login 0", nth));
   }
   void InsertOrder(const char* localId) {
-    CFTDZenqInputOrderField order;
-    SetText(order.BrokerID, "9999");
-    SetText(order.InvestorID, "demo");
-    SetText(order.InstrumentID, "cu2501");
-    SetText(order.UserOrderLocalID, localId);
-    order.LimitPrice = 71000;
-    order.Volume = 1;
+    CFTDZenqInputOrderField order = ExchangeOrder(localId);
     ASSERT_EQ(m_pApi->ReqOrderInsert(&order, 2), 0);
   }
 

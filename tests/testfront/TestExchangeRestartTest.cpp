@@ -16,22 +16,11 @@
 #include "support/TempDir.h"
 #include "testfront/ExchangeStart.h"
 #include "testfront/ExchangeTrader.h"
-#include "testfront/TestExchange.h"
-#include "testfront/TestFront.h"
+#include "vimboapi/zenquserapi/TopicsFiles.h"
 
 namespace {
 
-using tavir_wux::CTestExchange;
-using tavir_wux::CTestFront;
-
-constexpr uint16_t kMarketTopic = 100;
-
-// One front and the exchange played on it, started at a given time.
-struct ExchangeRun {
-  ExchangeRun(int port, std::chrono::system_clock::time_point start) : front(port), exchange(&front, kMarketTopic, start) {}
-  CTestFront front;
-  CTestExchange exchange;
-};
+using wuxtest::ExchangeRun;
 
 enum class Client { kRestarted, kRunning };
 
@@ -107,16 +96,9 @@ typedef std::vector<std::string> Lines;
 // Rewrites the private topic's count in the flow directory, keeping its phase.
 void StorePrivateCount(const std::string& flowPath, int32_t count) {
   const std::string path = flowPath + "Private.con";
-  int phase = -1;
-  int stored = 0;
-  FILE* file = std::fopen(path.c_str(), "r");
-  ASSERT_NE(file, nullptr);
-  ASSERT_EQ(std::fscanf(file, "%d,%d", &phase, &stored), 2);
-  std::fclose(file);
-  file = std::fopen(path.c_str(), "w");
-  ASSERT_NE(file, nullptr);
-  std::fprintf(file, "%5d,%10d\n", phase, static_cast<int>(count));
-  std::fclose(file);
+  const topicstest::CountFile stored = topicstest::ReadCountFile(path);
+  ASSERT_GE(stored.phase, 0);
+  topicstest::WriteAll(path, topicstest::CountFileText(stored.phase, count));
 }
 
 class TestExchangeCountBeyondEndTest : public ::testing::Test {

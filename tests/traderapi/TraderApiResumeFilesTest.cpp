@@ -4,36 +4,26 @@
 // disconnection, and leave files from which the next run resumes exactly.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ftdfield/FtdData.h"
 #include "startup/WuxRegister.h"
 #include "support/CallbackLog.h"
-#include "support/RecordText.h"
 #include "support/TempDir.h"
 #include "testfront/ExchangeStart.h"
-#include "testfront/TestExchange.h"
-#include "testfront/TestFront.h"
+#include "testfront/ExchangeTrader.h"
 #include "traderapi/ZenqFtdcTraderApi.h"
+#include "vimboapi/zenquserapi/TopicsFiles.h"
 
 namespace {
 
-using tavir_wux::CTestExchange;
-using tavir_wux::CTestFront;
-using wuxtest::SetText;
+using topicstest::CountFileText;
+using topicstest::ReadAll;
+using topicstest::ReadCountFile;
+using topicstest::WriteAll;
+using wuxtest::ExchangeRun;
 typedef std::vector<std::string> Lines;
-
-constexpr uint16_t kMarketTopic = 100;
-
-// One front and the exchange played on it, started at a given time (its trading day).
-struct ExchangeRun {
-  explicit ExchangeRun(std::chrono::system_clock::time_point start) : exchange(&front, kMarketTopic, start) {}
-  CTestFront front;
-  CTestExchange exchange;
-};
 
 // The trader object on a flow directory, following the private topic with a resume type,
 // with the exchange's front as its trading and query front. Logs connections, login and
@@ -53,20 +43,11 @@ class TraderRun final : public CZenqFtdcTraderSpi {
   // Logs in, then inserts an order for each local id at once.
   void LogInAndInsert(const std::vector<std::string>& localIds) {
     ASSERT_TRUE(log.WaitFor("connected"));
-    CFTDZenqReqUserLoginField login{};
-    SetText(login.BrokerID, "9999");
-    SetText(login.UserID, "demo");
-    SetText(login.Password, "demo-password");
+    CFTDZenqReqUserLoginField login = wuxtest::DemoLogin<CFTDZenqReqUserLoginField>();
     ASSERT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
     ASSERT_TRUE(log.WaitFor("login 0"));
     for (const std::string& localId : localIds) {
-      CFTDZenqInputOrderField order;
-      SetText(order.BrokerID, "9999");
-      SetText(order.InvestorID, "demo");
-      SetText(order.InstrumentID, "cu2501");
-      SetText(order.UserOrderLocalID, localId.c_str());
-      order.LimitPrice = 71000;
-      order.Volume = 1;
+      CFTDZenqInputOrderField order = wuxtest::ExchangeOrder(localId.c_str());
       ASSERT_EQ(m_pApi->ReqOrderInsert(&order, 2), 0);
     }
   }
@@ -107,47 +88,7 @@ Lines TradeRun(const std::string& flowPath, const ExchangeRun& exchange, int res
   return seen;
 }
 
-struct CountFile {
-  int phase = -1;
-  int count = -1;
-};
-
 std::string CountFilePath(const std::string& flowPath) { return flowPath + "Private.con"; }
-
-CountFile ReadCountFile(const std::string& flowPath) {
-  CountFile stored;
-  FILE* file = std::fopen(CountFilePath(flowPath).c_str(), "r");
-  if (file != nullptr) {
-    if (std::fscanf(file, "%d,%d", &stored.phase, &stored.count) != 2) stored = CountFile();
-    std::fclose(file);
-  }
-  return stored;
-}
-
-std::string ReadText(const std::string& path) {
-  std::string text;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return "<missing>";
-  char buffer[256];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) text.append(buffer, n);
-  std::fclose(file);
-  return text;
-}
-
-// The file as the library writes it.
-std::string CountFileText(int phase, const std::string& count) {
-  char line[128];
-  std::snprintf(line, sizeof(line), "%5d,%10s\n", phase, count.c_str());
-  return line;
-}
-
-void WriteCountFile(const std::string& flowPath, const std::string& text) {
-  FILE* file = std::fopen(CountFilePath(flowPath).c_str(), "w");
-  ASSERT_NE(file, nullptr);
-  std::fputs(text.c_str(), file);
-  std::fclose(file);
-}
 
 class TraderApiResumeFilesTest : public ::testing::Test {
  public:
@@ -167,17 +108,17 @@ TEST_F(TraderApiResumeFilesTest, CountFileOfAnotherDayThanTheResumeRecordGetsTod
     SCOPED_TRACE(c.name);
     wuxtest::TempDir flow;
     const std::string flowPath = flow.Path() + "/";
-    ExchangeRun today(wuxtest::LocalTime(9, 0, 0));
+    ExchangeRun today(0, wuxtest::LocalTime(9, 0, 0));
     ASSERT_EQ(TradeRun(flowPath, today, 1, {"1", "2"}, "2 2"), (Lines{"answer 1 0", "return 1 1", "answer 2 0", "return 2 2"}));
     // The count of the first return: inside today's topic, which has two.
-    const CountFile stored = ReadCountFile(flowPath);
+    const topicstest::CountFile stored = ReadCountFile(CountFilePath(flowPath));
     ASSERT_GT(stored.count, 0);
-    WriteCountFile(flowPath, CountFileText(stored.phase + c.days, std::to_string(stored.count - 1)));
+    WriteAll(CountFilePath(flowPath), CountFileText(stored.phase + c.days, stored.count - 1));
 
     EXPECT_EQ(TradeRun(flowPath, today, 1, {"3", "4", "5"}, "5 5"),
               (Lines{"return 1 1", "return 2 2", "answer 3 0", "return 3 3", "answer 4 0", "return 4 4", "answer 5 0",
                      "return 5 5"}));
-    EXPECT_EQ(ReadText(CountFilePath(flowPath)), CountFileText(stored.phase, std::to_string(stored.count + 3)));
+    EXPECT_EQ(ReadAll(CountFilePath(flowPath)), CountFileText(stored.phase, stored.count + 3));
     EXPECT_EQ(TradeRun(flowPath, today, 1, {"6"}, "6 6"), (Lines{"answer 6 0", "return 6 6"}));
   }
 }
@@ -192,13 +133,13 @@ TEST_F(TraderApiResumeFilesTest, TypeOneRunAfterAnotherTypesRunOfANewDayGetsTheD
     const std::string flowPath = flow.Path() + "/";
     // Both runs start at the same time of day, so that yesterday's count lies inside
     // today's topic once today's holds two returns.
-    ExchangeRun yesterday(wuxtest::LocalTime(9, 0, 0, -1));
-    ExchangeRun today(wuxtest::LocalTime(9, 0, 0));
+    ExchangeRun yesterday(0, wuxtest::LocalTime(9, 0, 0, -1));
+    ExchangeRun today(0, wuxtest::LocalTime(9, 0, 0));
     ASSERT_EQ(TradeRun(flowPath, yesterday, 1, {"1"}, "1 1"), (Lines{"answer 1 0", "return 1 1"}));
-    const CountFile yesterdays = ReadCountFile(flowPath);
+    const topicstest::CountFile yesterdays = ReadCountFile(CountFilePath(flowPath));
     ASSERT_EQ(TradeRun(flowPath, today, otherType, {"2", "3"}, "2 3"),
               (Lines{"answer 2 0", "return 1 2", "answer 3 0", "return 2 3"}));
-    ASSERT_EQ(ReadCountFile(flowPath).count, yesterdays.count);
+    ASSERT_EQ(ReadCountFile(CountFilePath(flowPath)).count, yesterdays.count);
 
     EXPECT_EQ(TradeRun(flowPath, today, 1, {"4", "5", "6"}, "5 6"),
               (Lines{"return 1 2", "return 2 3", "answer 4 0", "return 3 4", "answer 5 0", "return 4 5", "answer 6 0",
@@ -215,13 +156,13 @@ TEST_F(TraderApiResumeFilesTest, DamagedCountGetsTheWholeTopicOnceAndIsRewritten
     SCOPED_TRACE(damaged);
     wuxtest::TempDir flow;
     const std::string flowPath = flow.Path() + "/";
-    ExchangeRun today(wuxtest::LocalTime(9, 0, 0));
+    ExchangeRun today(0, wuxtest::LocalTime(9, 0, 0));
     ASSERT_EQ(TradeRun(flowPath, today, 1, {"1"}, "1 1"), (Lines{"answer 1 0", "return 1 1"}));
-    const CountFile stored = ReadCountFile(flowPath);
-    WriteCountFile(flowPath, CountFileText(stored.phase, damaged));
+    const topicstest::CountFile stored = ReadCountFile(CountFilePath(flowPath));
+    WriteAll(CountFilePath(flowPath), CountFileText(stored.phase, damaged));
 
     EXPECT_EQ(TradeRun(flowPath, today, 1, {"2"}, "2 2"), (Lines{"return 1 1", "answer 2 0", "return 2 2"}));
-    EXPECT_EQ(ReadText(CountFilePath(flowPath)), CountFileText(stored.phase, std::to_string(stored.count + 1)));
+    EXPECT_EQ(ReadAll(CountFilePath(flowPath)), CountFileText(stored.phase, stored.count + 1));
   }
 }
 

@@ -318,10 +318,8 @@ TEST_F(TopicsEngine, TypeOneLoginAsksZeroForACountOfAnotherDayThanTheResumeRecor
     Drop();
     std::remove(dir_.File("TraderApiresume.con").c_str());
     if (c.resume != nullptr) WriteAll(dir_.File("TraderApiresume.con"), c.resume);
-    char line[32];
-    std::snprintf(line, sizeof(line), "%5d,%10d\n", c.phase, 500);
-    WriteAll(dir_.File("Private.con"), line);
-    WriteAll(dir_.File("0000000a.con"), line);
+    WriteAll(dir_.File("Private.con"), topicstest::CountFileText(c.phase, 500));
+    WriteAll(dir_.File("0000000a.con"), topicstest::CountFileText(c.phase, 500));
     front_.ClearRequests();
     Make();
     engine_->SubscribePrivateTopic(1);
