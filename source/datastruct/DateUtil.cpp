@@ -1,6 +1,7 @@
 #include "datastruct/DateUtil.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -67,6 +68,25 @@ int DateToDays(const char* date) {
     }
   }
   return days + day;
+}
+
+bool DaysToDate(int days, char* date) {
+  if (days < 1) {
+    return false;
+  }
+  int year = 1980;
+  for (int length = 365 + IsLeapYear(year); days > length; length = 365 + IsLeapYear(year)) {
+    days -= length;
+    ++year;
+  }
+  int month = 1;
+  for (int length = kMonthDays[0]; days > length;) {
+    days -= length;
+    ++month;
+    length = kMonthDays[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+  }
+  std::snprintf(date, 9, "%04d%02d%02d", year % 10000, month % 100, days % 100);
+  return true;
 }
 
 }  // namespace tavir_wux

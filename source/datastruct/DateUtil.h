@@ -15,4 +15,8 @@ bool IsLeapYear(int year);
 // the end of the text reads only what is there, and a missing piece counts as 0.
 int DateToDays(const char* date);
 
+// The YYYYMMDD text of day number days (1 being 1 January 1980) into date, 9 bytes with
+// the NUL; false, leaving date as it was, for a day number below 1.
+bool DaysToDate(int days, char* date);
+
 }  // namespace tavir_wux

@@ -52,6 +52,28 @@ TEST(DateToDays, DayNumbersFromFirstJanuary1980) {
   }
 }
 
+// The inverse of DateToDays over every day from 1980 to past the last 16-bit phase.
+TEST(DaysToDate, InverseOfDateToDays) {
+  char date[9];
+  for (int days = 1; days <= 70000; ++days) {
+    ASSERT_TRUE(DaysToDate(days, date));
+    ASSERT_EQ(strlen(date), 8u);
+    ASSERT_EQ(DateToDays(date), days) << date;
+  }
+  const struct {
+    int days;
+    const char* date;
+  } cases[] = {{1, "19800101"}, {60, "19800229"}, {366, "19801231"}, {16131, "20240229"}, {17151, "20261215"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(DaysToDate(c.days, date));
+    EXPECT_STREQ(date, c.date) << c.days;
+  }
+  std::strcpy(date, "kept");
+  EXPECT_FALSE(DaysToDate(0, date));
+  EXPECT_FALSE(DaysToDate(-5, date));
+  EXPECT_STREQ(date, "kept");
+}
+
 TEST(DateToDays, ShortTextStopsAtItsEndAndMissingPiecesCountZero) {
   struct Case {
     const char* date;

@@ -1,9 +1,15 @@
 // The trader object resuming its private topic from the files of its flow directory,
-// against the test exchange: a count file of another trading day than the resume record,
-// and a damaged count, still get every order answered and returned once, without a
-// disconnection, and leave files from which the next run resumes exactly.
+// against the test exchange: a count file of another trading day than the resume record
+// (or than the day a record without one leaves to the count file), a damaged count, a
+// count file that cannot be truncated and a long flow path still get every order answered
+// and returned once, without a disconnection, and leave files from which the next run
+// resumes exactly.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,6 +96,11 @@ Lines TradeRun(const std::string& flowPath, const ExchangeRun& exchange, int res
 
 std::string CountFilePath(const std::string& flowPath) { return flowPath + "Private.con"; }
 
+bool IsFile(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 class TraderApiResumeFilesTest : public ::testing::Test {
  public:
   static void SetUpTestSuite() { tavir_wux::CWuxRegister::Init(); }
@@ -163,6 +174,99 @@ TEST_F(TraderApiResumeFilesTest, DamagedCountGetsTheWholeTopicOnceAndIsRewritten
 
     EXPECT_EQ(TradeRun(flowPath, today, 1, {"2"}, "2 2"), (Lines{"return 1 1", "answer 2 0", "return 2 2"}));
     EXPECT_EQ(ReadAll(CountFilePath(flowPath)), CountFileText(stored.phase, stored.count + 1));
+  }
+}
+
+// A resume record that holds no trading day says nothing of the day, but a type-1 count
+// file names the day of the login that moved it: the login carries that day, so that the
+// front takes another day's count as 0 and sends today's topic whole, while today's count
+// resumes after it. Without the day, the front took yesterday's count as today's, the
+// login answer restarted the count and the next package was a gap that ended the
+// connection with the orders sent after the login.
+TEST_F(TraderApiResumeFilesTest, RecordWithoutATradingDayResumesByTheCountFilesDay) {
+  const char* const kDirectory = "<a directory>";
+  const struct {
+    const char* name;
+    const char* record;  // the resume record's text; null: none
+    int days;            // the count file's phase from today's, at today's first return
+    bool cleared;        // a flow path without '/', yesterday's run, the directory removed
+  } cases[] = {
+      {"no record", nullptr, -1, false},
+      {"an empty record", "", -1, false},
+      {"a fresh record", "1,,0\n", -1, false},
+      {"a garbage record", "not a record\n", -1, false},
+      {"a record cut short", "1,2026", -1, false},
+      {"a record that is a directory", kDirectory, -1, false},
+      {"no record, the day after", nullptr, 1, false},
+      {"no record, 30 days earlier", nullptr, -30, false},
+      {"the directory cleared overnight", nullptr, -1, true},
+      {"no record, today's count", nullptr, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wuxtest::TempDir other, flow;
+    ExchangeRun today(0, wuxtest::LocalTime(9, 0, 0));
+    // Today's topic holds two returns, from another flow directory.
+    ASSERT_EQ(TradeRun(other.Path() + "/", today, 1, {"1", "2"}, "2 2"),
+              (Lines{"answer 1 0", "return 1 1", "answer 2 0", "return 2 2"}));
+    const topicstest::CountFile stored = ReadCountFile(CountFilePath(other.Path() + "/"));
+    ASSERT_GT(stored.count, 0);
+
+    std::string flowPath = flow.Path() + "/";
+    if (c.cleared) {
+      // Yesterday's run, at the same time of day: its count is today's first return's.
+      flowPath = flow.Path() + "/flow";
+      ExchangeRun yesterday(0, wuxtest::LocalTime(9, 0, 0, -1));
+      ASSERT_EQ(TradeRun(flowPath, yesterday, 1, {"1"}, "1 1"), (Lines{"answer 1 0", "return 1 1"}));
+      ASSERT_EQ(ReadCountFile(CountFilePath(flowPath)).count, stored.count - 1);
+      std::filesystem::remove_all(flowPath);
+      ASSERT_TRUE(IsFile(CountFilePath(flowPath)));
+    } else {
+      WriteAll(CountFilePath(flowPath), CountFileText(stored.phase + c.days, stored.count - 1));
+      const std::string record = flowPath + "TraderApiresume.con";
+      if (c.record == kDirectory) {
+        ASSERT_EQ(mkdir(record.c_str(), 0755), 0);
+      } else if (c.record != nullptr) {
+        WriteAll(record, c.record);
+      }
+    }
+
+    const Lines own{"answer 3 0", "return 3 3", "answer 4 0", "return 4 4", "answer 5 0", "return 5 5"};
+    Lines expected = c.days == 0 ? Lines{"return 2 2"} : Lines{"return 1 1", "return 2 2"};
+    expected.insert(expected.end(), own.begin(), own.end());
+    EXPECT_EQ(TradeRun(flowPath, today, 1, {"3", "4", "5"}, "5 5"), expected);
+    EXPECT_EQ(ReadAll(CountFilePath(flowPath)), CountFileText(stored.phase, stored.count + 3));
+    EXPECT_EQ(TradeRun(flowPath, today, 1, {"6"}, "6 6"), (Lines{"answer 6 0", "return 6 6"}));
+  }
+}
+
+// A count file that is a link to /dev/null keeps no count: it reads as nothing and cannot
+// be truncated, but it can be written, so the run starts at 0 and trades.
+TEST_F(TraderApiResumeFilesTest, CountFileLinkedToDevNullOpensAndTrades) {
+  wuxtest::TempDir flow;
+  const std::string flowPath = flow.Path() + "/";
+  ASSERT_EQ(symlink("/dev/null", CountFilePath(flowPath).c_str()), 0);
+  ExchangeRun today(0, wuxtest::LocalTime(9, 0, 0));
+  EXPECT_EQ(TradeRun(flowPath, today, 1, {"1", "2"}, "2 2"),
+            (Lines{"answer 1 0", "return 1 1", "answer 2 0", "return 2 2"}));
+  EXPECT_EQ(std::filesystem::read_symlink(CountFilePath(flowPath)), "/dev/null");
+}
+
+// The flow path has no length limit of the library's own: a long one that exists, and a
+// longer one to be made level by level, hold the run's files and the run trades.
+TEST_F(TraderApiResumeFilesTest, LongFlowPathsHoldTheFiles) {
+  for (size_t length : {2100, 4000}) {
+    SCOPED_TRACE(length);
+    wuxtest::TempDir flow;
+    std::string flowPath = flow.Path() + "/";
+    while (flowPath.size() < length) flowPath += std::string(std::min<size_t>(200, length - flowPath.size() - 1), 'd') + "/";
+    ASSERT_EQ(flowPath.size(), length);
+    if (length == 2100) std::filesystem::create_directories(flowPath);
+    ExchangeRun today(0, wuxtest::LocalTime(9, 0, 0));
+    EXPECT_EQ(TradeRun(flowPath, today, 1, {"1"}, "1 1"), (Lines{"answer 1 0", "return 1 1"}));
+    EXPECT_TRUE(IsFile(flowPath + "TraderApiresume.con"));
+    EXPECT_TRUE(IsFile(flowPath + "QryApiresume.con"));
+    EXPECT_GT(ReadCountFile(CountFilePath(flowPath)).count, 0);
   }
 }
 

@@ -1,7 +1,9 @@
 #include "vimboapi/zenquserapi/RequestFields.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "datastruct/DateUtil.h"
 #include "flow/Flow.h"
 #include "ftdfield/FtdData.h"
 #include "vimboapi/zenquserapi/ResumeRecord.h"
@@ -20,6 +22,8 @@ bool AddRecord(CFTDCPackage* package, const CFieldDescribe& describe, const void
 
 namespace {
 
+const int kResume = 1;
+
 // The count a topic resumes from: its received count, or 0 when its flow is of another
 // trading day than dayPhase (null: unknown). The phase is read before the count: the
 // login hook moves it only together with a count of 0.
@@ -34,9 +38,9 @@ int32_t ResumeCount(CFtdcUserSubscriber* subscriber, const uint16_t* dayPhase) {
 }  // namespace
 
 void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers,
-                            const CResumeRecord& resumeRecord) {
+                            const char* tradingDay) {
   uint16_t phase = 0;
-  const uint16_t* dayPhase = resumeRecord.GetTradingDayPhase(&phase) ? &phase : nullptr;
+  const uint16_t* dayPhase = CResumeRecord::DayPhaseOf(tradingDay, &phase) ? &phase : nullptr;
   int32_t sequenceNo = 0;
   for (const auto& entry : subscribers) {
     CFtdcUserSubscriber* subscriber = entry.second;
@@ -44,7 +48,7 @@ void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtd
       case 0:
         sequenceNo = 0;
         break;
-      case 1:
+      case kResume:
         sequenceNo = ResumeCount(subscriber, dayPhase);
         break;
       case 2:
@@ -58,6 +62,23 @@ void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtd
     dissemination.SequenceNo = sequenceNo;
     AddRecord(package, CFTDZenqDisseminationField::m_Describe, &dissemination);
   }
+}
+
+void LoginTradingDay(const char* recordDay, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers, char* day) {
+  std::memset(day, 0, 9);
+  std::strncpy(day, recordDay, 8);
+  if (day[0] != '\0') {
+    return;
+  }
+  // Phase 0 is no login's day: a flow that no dated login has moved yet.
+  uint16_t latest = 0;
+  for (const auto& entry : subscribers) {
+    CFlow* flow = entry.second->GetFlow();
+    if (entry.second->GetResumeType() == kResume && flow != nullptr) {
+      latest = std::max(latest, flow->GetCommPhaseNo());
+    }
+  }
+  DaysToDate(latest, day);
 }
 
 bool TextsFit(const char* const texts[], int count, size_t size) {

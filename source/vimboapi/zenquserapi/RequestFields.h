@@ -1,7 +1,7 @@
 // Internal to the engine and the libraries over it. Adding records as fields to the
 // request packages that the engine builds under its mutex: a record by its description,
-// and the dissemination fields that tell the front where each topic resumes; those two
-// are called with the package's owner (the engine mutex) held. Also whether a caller's
+// and the dissemination fields that tell the front where each topic resumes, with the
+// login's trading day; those are called with the package's owner (the engine mutex) held. Also whether a caller's
 // texts fit the record members they go into, from any thread. Owns nothing.
 #pragma once
 
@@ -15,7 +15,6 @@
 namespace tavir_wux {
 
 class CFtdcUserSubscriber;
-class CResumeRecord;
 
 // Adds record as a field of describe's type, in stream form; false when the package has
 // no room left (nothing is added then).
@@ -24,11 +23,17 @@ bool AddRecord(CFTDCPackage* package, const CFieldDescribe& describe, const void
 // Adds one dissemination field per subscriber, in topic order, with the sequence number
 // its resume type asks for: 0 from the start, the received count to resume, -1 for new
 // packages only; an undefined type repeats the number before it. A topic resumed from a
-// count of another trading day than resumeRecord's (its flow is in another phase) asks
-// for 0: that count numbers another day's topic. A record without a trading day says
-// nothing of the day. Used by logins and market-data subscriptions.
+// count of another trading day than tradingDay (its flow is in another phase) asks for 0:
+// that count numbers another day's topic. A day that is empty or not a date says nothing
+// of the day. Used by logins and market-data subscriptions.
 void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers,
-                            const CResumeRecord& resumeRecord);
+                            const char* tradingDay);
+
+// The trading day that a subscribed login carries, into day (9 bytes with the NUL): the
+// resume record's recordDay, or when that is empty, the latest day into which a login
+// moved the flow of a type-1 topic, the day its count numbers, so that the front judges
+// that count by its day. Empty when there is no such flow.
+void LoginTradingDay(const char* recordDay, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers, char* day);
 
 // Whether each of the count texts fits a text member of size bytes with its NUL (a null
 // text is the empty one). A longer text would be cut to another name, so its call is

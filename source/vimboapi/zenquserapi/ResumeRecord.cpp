@@ -178,9 +178,8 @@ bool CResumeRecord::TradingDayPhase(const char* tradingDay, uint16_t* phase) {
   return false;
 }
 
-bool CResumeRecord::GetTradingDayPhase(uint16_t* phase) const {
-  CLockGuard guard(&m_Lock);
-  return DayPhase(m_pTradingDay, phase);
+bool CResumeRecord::DayPhaseOf(const char* tradingDay, uint16_t* phase) {
+  return DayPhase(CutTradingDay(tradingDay), phase);
 }
 
 }  // namespace tavir_wux

@@ -39,9 +39,8 @@ class CResumeRecord {
   // The communication phase of a trading day: its day number (cut to 16 bits). False,
   // with a line on standard output, when the text is not eight digits of a real date.
   static bool TradingDayPhase(const char* tradingDay, uint16_t* phase);
-  // The phase of the recorded trading day; false, quietly, when the record holds none (a
-  // fresh record) or one that is not a date.
-  bool GetTradingDayPhase(uint16_t* phase) const;
+  // The same, quietly.
+  static bool DayPhaseOf(const char* tradingDay, uint16_t* phase);
 
   const std::string& GetFilePath() const { return m_FilePath; }
   int32_t GetValidFlag() const;

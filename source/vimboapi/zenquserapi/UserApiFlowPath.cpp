@@ -1,17 +1,11 @@
 // The flow directory of an engine: every missing level created, '/' separating them.
 #include <sys/stat.h>
 
-#include <cstring>
+#include <string>
 
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 
 namespace tavir_wux {
-
-namespace {
-
-const int kFlowPathBuffer = 2048;  // the path with its closing separator, and the NUL
-
-}  // namespace
 
 bool CFtdcUserApiImplBase::CreateFlowPath(const char* path) {
   while (*path == ' ') {
@@ -20,35 +14,20 @@ bool CFtdcUserApiImplBase::CreateFlowPath(const char* path) {
   if (*path == '\0') {
     return true;
   }
-  size_t length = strlen(path);
-  bool closed = path[length - 1] == '/';
-  // A longer path is one that cannot be created: it is never cut.
-  if (length + (closed ? 0 : 1) >= static_cast<size_t>(kFlowPathBuffer)) {
-    return false;
+  // The path is never cut: its only limits are the system's.
+  std::string closed(path);
+  if (closed.back() != '/') {
+    closed += '/';
   }
-  char buffer[kFlowPathBuffer];
-  memcpy(buffer, path, length);
-  if (!closed) {
-    buffer[length++] = '/';
-  }
-  buffer[length] = '\0';
-  return MakeDirectories(buffer);
+  return MakeDirectories(closed.c_str());
 }
 
 bool CFtdcUserApiImplBase::MakeDirectories(const char* path) {
-  size_t length = strlen(path);
-  if (length >= static_cast<size_t>(kFlowPathBuffer)) {
-    return false;
-  }
-  char prefix[kFlowPathBuffer];
-  for (size_t i = 1; i < length; ++i) {
-    if (path[i] != '/') {
-      continue;
-    }
-    memcpy(prefix, path, i);
-    prefix[i] = '\0';
+  const std::string whole(path);
+  for (size_t i = whole.find('/', 1); i != std::string::npos; i = whole.find('/', i + 1)) {
+    const std::string prefix = whole.substr(0, i);
     struct stat info;
-    if (stat(prefix, &info) != 0 && mkdir(prefix, 0755) != 0) {
+    if (stat(prefix.c_str(), &info) != 0 && mkdir(prefix.c_str(), 0755) != 0) {
       return false;
     }
   }

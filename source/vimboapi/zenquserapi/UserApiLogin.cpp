@@ -118,11 +118,15 @@ struct TLoginContext {
 // Completes the login part of a login or proxy login record and adds the dissemination
 // and symbol fields to the package. 0, or -1 when the password cannot be converted.
 int PrepareUserLogin(const TLoginContext& context, CFTDZenqReqUserLoginField* login) {
+  // The day by which the counts asked are judged; empty (none) without a subscription,
+  // when only the request topics, which have no flow, are asked for.
+  char tradingDay[9] = {0};
   if (context.subscribed) {
     // Read as one pair: the login hook may be replacing both on the reactor thread.
-    char tradingDay[9];
+    char recordDay[9];
     int32_t dataCenter = 0;
-    context.resumeRecord->Get(tradingDay, &dataCenter);
+    context.resumeRecord->Get(recordDay, &dataCenter);
+    LoginTradingDay(recordDay, *context.subscribers, tradingDay);
     SetText(login->TradingDay, tradingDay);
     login->DataCenterID = dataCenter;
   }
@@ -151,7 +155,7 @@ int PrepareUserLogin(const TLoginContext& context, CFTDZenqReqUserLoginField* lo
   converted += kPasswordMark;
   SetText(login->Password, converted.c_str());
 
-  AddDisseminationFields(context.package, *context.subscribers, *context.resumeRecord);
+  AddDisseminationFields(context.package, *context.subscribers, tradingDay);
   CFTDZenqQiltSymbolField symbol;
   SetText(symbol.QiltSymbol, context.symbol.c_str());
   AddRecord(context.package, CFTDZenqQiltSymbolField::m_Describe, &symbol);

@@ -45,7 +45,7 @@ int CFtdcUserApiImplBase::SubMarketData(char* ppInstrumentID[], int nCount) {
   HoldInstrumentPackages(this, &m_ReqPackage, kTidSubMarketData, ppInstrumentID, nCount);
   HoldRequestPackage();
   m_ReqPackage.PreparePackage(kTidSubMarketData, FTDC_CHAIN_LAST);
-  AddDisseminationFields(&m_ReqPackage, m_Subscribers, m_ResumeRecord);
+  AddDisseminationFields(&m_ReqPackage, m_Subscribers, m_ResumeRecord.GetTradingDay());
   HoldRequestPackage();
   return SendHeldRequest();
 }

@@ -86,8 +86,12 @@ void CUserFlow::Open(const char* name, const char* flowPath, bool reuse) {
       return;
     }
   }
-  // Written from the start, dropping whatever longer text a damaged file held after it.
-  if (ftruncate(fileno(m_pFile), 0) != 0 || !WriteFile()) {
+  // Written from the start, emptied first to drop whatever longer text a damaged file held
+  // after the record.
+  if (ftruncate(fileno(m_pFile), 0) != 0) {
+    // Only tidying: a file that cannot be truncated (a link to /dev/null) is still written.
+  }
+  if (!WriteFile()) {
     std::fclose(m_pFile);
     m_pFile = nullptr;
     RuntimeError("can not init CFlow file");

@@ -19,7 +19,8 @@ class CUserFlow : public CFlow {
   // Opens (reuse: reads back) the sequence file of a persisting flow. A file whose phase is
   // not a number of 0-65535, or whose count is not one of 0-2147483647, is damaged: it is
   // rewritten with a count of 0 and the phase if that was sound, else 0. A file that can be
-  // neither opened nor created, or not initialised, stops the process.
+  // neither opened nor created, or not written when it is initialised, stops the process;
+  // one that cannot be emptied first is written over from its start.
   CUserFlow(const char* name, const char* flowPath, bool reuse, bool persist);
   ~CUserFlow() override;
   CUserFlow(const CUserFlow&) = delete;

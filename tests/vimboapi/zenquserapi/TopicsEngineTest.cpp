@@ -121,17 +121,22 @@ class TopicsEngine : public ::testing::Test {
     login.DataCenterID = 42;
     return login;
   }
-  // Logs in and gives the login package's dissemination entries (topic, count asked), in
-  // order; none when the login is refused or does not reach the front within timeoutMs.
-  std::vector<std::pair<int, int>> LoginDisseminations(int timeoutMs = 5000) {
+  // A package's dissemination entries (topic, count asked), in order.
+  static std::vector<std::pair<int, int>> Disseminations(const TReceivedPackage& p) {
     std::vector<std::pair<int, int>> entries;
+    CFTDZenqDisseminationField entry;
+    for (int i = 0; p.Get(&entry, i); ++i) entries.push_back({entry.SequenceSeries, entry.SequenceNo});
+    return entries;
+  }
+  // Logs in and gives the login package's dissemination entries; none when the login is
+  // refused or does not reach the front within timeoutMs. day: the trading day it carried.
+  std::vector<std::pair<int, int>> LoginDisseminations(int timeoutMs = 5000, std::string* day = nullptr) {
     CFTDZenqReqUserLoginField login = LoginRecord();
     TReceivedPackage p;
     EXPECT_EQ(0, engine_->ReqUserLogin(&login, 1));
     EXPECT_TRUE(front_.WaitForTid(kTidUserLogin, &p, timeoutMs));
-    CFTDZenqDisseminationField entry;
-    for (int i = 0; p.Get(&entry, i); ++i) entries.push_back({entry.SequenceSeries, entry.SequenceNo});
-    return entries;
+    if (day != nullptr && p.Get(&login)) *day = login.TradingDay;
+    return Disseminations(p);
   }
   // Answers logins with a successful (or failing) response for day and data centre.
   void AnswerLogin(const char* day, int dataCenter, int errorId = 0) {
@@ -294,23 +299,29 @@ TEST_F(TopicsEngine, ResumeAndSequenceFilesAcrossARestartAndADayChange) {
 }
 
 // What a type-1 login asks for a topic, by the day of its count file and of the resume
-// record: the stored count where the two agree or the record names no day, else 0, for a
-// named topic and one subscribed by number alike.
+// record: the stored count where the two agree, else 0, for a named topic and one
+// subscribed by number alike. A record without a day leaves the login the latest day of
+// the type-1 count files (a phase of 0 is no day): the front judges their counts by it.
 TEST_F(TopicsEngine, TypeOneLoginAsksZeroForACountOfAnotherDayThanTheResumeRecord) {
   const int today = DateToDays("20261215");
   const struct {
     const char* name;
     const char* resume;  // null: no record
-    int phase;
-    int asked;
+    int privatePhase, topicPhase;
+    const char* day;  // the login's trading day
+    int privateAsked, topicAsked;
   } cases[] = {
-      {"same day", "1,20261215,1\n", today, 500},
-      {"the day before", "1,20261215,1\n", today - 1, 0},
-      {"the day after", "1,20261215,1\n", today + 1, 0},
-      {"30 days earlier", "1,20261215,1\n", today - 30, 0},
-      {"no record", nullptr, today - 1, 500},
-      {"a fresh record", "1,,0\n", today - 1, 500},
-      {"a day that is no date", "1,2026AB15,1\n", today - 1, 500},
+      {"same day", "1,20261215,1\n", today, today, "20261215", 500, 500},
+      {"the day before", "1,20261215,1\n", today - 1, today - 1, "20261215", 0, 0},
+      {"the day after", "1,20261215,1\n", today + 1, today + 1, "20261215", 0, 0},
+      {"30 days earlier", "1,20261215,1\n", today - 30, today, "20261215", 0, 500},
+      {"no record", nullptr, today - 1, today - 1, "20261214", 500, 500},
+      {"a fresh record", "1,,0\n", today - 1, today - 1, "20261214", 500, 500},
+      {"no record, two days", nullptr, today - 30, today - 1, "20261214", 0, 500},
+      {"no record, the later day first", nullptr, today + 1, today - 1, "20261216", 500, 0},
+      {"no record, one flow never moved", nullptr, 0, today - 1, "20261214", 0, 500},
+      {"no record, no flow moved", nullptr, 0, 0, "", 500, 500},
+      {"a day that is no date", "1,2026AB15,1\n", today - 1, today - 1, "2026AB15", 500, 500},
   };
   int connections = 0;
   for (const auto& c : cases) {
@@ -318,14 +329,54 @@ TEST_F(TopicsEngine, TypeOneLoginAsksZeroForACountOfAnotherDayThanTheResumeRecor
     Drop();
     std::remove(dir_.File("TraderApiresume.con").c_str());
     if (c.resume != nullptr) WriteAll(dir_.File("TraderApiresume.con"), c.resume);
-    WriteAll(dir_.File("Private.con"), topicstest::CountFileText(c.phase, 500));
-    WriteAll(dir_.File("0000000a.con"), topicstest::CountFileText(c.phase, 500));
+    WriteAll(dir_.File("Private.con"), topicstest::CountFileText(c.privatePhase, 500));
+    WriteAll(dir_.File("0000000a.con"), topicstest::CountFileText(c.topicPhase, 500));
     front_.ClearRequests();
     Make();
     engine_->SubscribePrivateTopic(1);
     engine_->SubscribeTopic(10, 1);
     Connect(++connections);
-    EXPECT_EQ(LoginDisseminations(), (std::vector<std::pair<int, int>>{{1, 0}, {2, c.asked}, {4, 0}, {10, c.asked}}));
+    std::string day = "<none>";
+    EXPECT_EQ(LoginDisseminations(5000, &day),
+              (std::vector<std::pair<int, int>>{{1, 0}, {2, c.privateAsked}, {4, 0}, {10, c.topicAsked}}));
+    EXPECT_EQ(day, c.day);
+  }
+}
+
+// A type-1 topic subscribed by number after the login, whose count file is of another day
+// than the login's: the market-data subscription asks 0 for it too.
+TEST_F(TopicsEngine, SubscriptionAfterTheLoginAsksZeroForACountOfAnotherDay) {
+  const int today = DateToDays("20261215");
+  const struct {
+    const char* name;
+    int phase;
+    int asked;
+  } cases[] = {{"same day", today, 500}, {"the day before", today - 1, 0}, {"the day after", today + 1, 0}};
+  int connections = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Drop();
+    WriteAll(dir_.File("0000000a.con"), topicstest::CountFileText(c.phase, 500));
+    front_.ClearRequests();
+    front_.ClearScript();
+    AnswerLogin("20261215", 1);
+    Make();
+    engine_->SubscribePrivateTopic(2);
+    Connect(++connections);
+    size_t events = spi_->Events().size();
+    CFTDZenqReqUserLoginField login = LoginRecord();
+    ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+    ASSERT_TRUE(spi_->WaitForEvents(events + 1));
+    ASSERT_EQ(spi_->Events().back(), "login day=20261215 error=0");
+
+    engine_->SubscribeTopic(10, 1);
+    InstrumentIds ids("i", 1);
+    ASSERT_EQ(0, engine_->SubMarketData(ids.Data(), 1));
+    ASSERT_TRUE(front_.WaitForRequests(3));
+    const TReceivedPackage last = front_.Requests()[2];
+    ASSERT_EQ(last.tid, kTidSubMarketData);
+    ASSERT_EQ(last.chain, 'L');
+    EXPECT_EQ(Disseminations(last), (std::vector<std::pair<int, int>>{{1, 0}, {2, -1}, {4, 0}, {10, c.asked}}));
   }
 }
 

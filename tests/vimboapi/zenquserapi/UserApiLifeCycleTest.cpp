@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -63,23 +64,27 @@ TEST(FlowPath, CreatesEveryMissingLevel) {
   EXPECT_TRUE(CFtdcUserApiImplBase::CreateFlowPath("    "));
 }
 
-TEST(FlowPath, UncreatablePathsFail) {
+// The only limits are the system's: a level longer than a name may be, or a path longer
+// than a path may be, is refused; a path of thousands of bytes within them is made whole.
+TEST(FlowPath, OnlyPathsTheSystemRefusesFail) {
   wuxtest::TempDir dir;
   std::ofstream(dir.File("file")) << "x";
   EXPECT_FALSE(CFtdcUserApiImplBase::CreateFlowPath((dir.Path() + "/file/sub").c_str()));
-  // Too long for the engine's buffer once closed by '/': refused whole, never cut short.
+  const std::string tooLongName(NAME_MAX + 1, 'n');
+  EXPECT_FALSE(CFtdcUserApiImplBase::CreateFlowPath((dir.Path() + "/" + tooLongName + "/sub").c_str()));
+  EXPECT_FALSE(IsDirectory(dir.Path() + "/" + tooLongName)) << "no level of it was made";
+
   const std::string level(200, 'd');
-  std::string deep = dir.Path() + "/";
-  while (deep.size() < 2047) deep += level + "/";
-  deep.resize(2047);
-  if (deep.back() == '/') deep.back() = 'e';
-  EXPECT_FALSE(CFtdcUserApiImplBase::CreateFlowPath(deep.c_str()));
-  EXPECT_FALSE(IsDirectory(dir.Path() + "/" + level)) << "no level of it was made";
-  // One shorter fits.
-  deep.resize(2046);
-  if (deep.back() == '/') deep.back() = 'e';
-  EXPECT_TRUE(CFtdcUserApiImplBase::CreateFlowPath(deep.c_str()));
-  EXPECT_TRUE(IsDirectory(deep));
+  for (size_t length : {2048, 4000, PATH_MAX + 100}) {
+    SCOPED_TRACE(length);
+    std::string deep = dir.Path() + "/" + std::to_string(length);
+    while (deep.size() < length) deep += "/" + level;
+    deep.resize(length);
+    if (deep.back() == '/') deep.back() = 'e';
+    const bool fits = length < PATH_MAX;
+    EXPECT_EQ(CFtdcUserApiImplBase::CreateFlowPath(deep.c_str()), fits);
+    EXPECT_EQ(IsDirectory(deep), fits);
+  }
 }
 
 TEST(EngineLifeCycle, ConstructionKeepsTheFlowPathTextAndCreatesIt) {
