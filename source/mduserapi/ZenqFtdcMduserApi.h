@@ -64,8 +64,9 @@ class WUX_EXPORT CZenqFtdcMduserApi {
   // directory). End the path with '/' ("flow/"): the directory is created and every file
   // goes inside it. Without the '/' ("flow") the directory is created and the resume
   // record goes inside it, but the topic sequence files go beside it, named with its last
-  // part as a prefix ("flow00000064.con"), as earlier runs stored them. A flow path that
-  // cannot be created stops the process, by design.
+  // part as a prefix ("flow00000064.con"), as earlier runs stored them: clearing the
+  // directory leaves them and their counts. A flow path that cannot be created stops the
+  // process, by design.
   static CZenqFtdcMduserApi* CreateFtdcMduserApi(const char* pszFlowPath);
   // "Win Vimbo_Allsegment_V1.12.r1", the same text on every call; major 1, minor 12.
   static const char* GetVersion(int& nMajorVersion, int& nMinorVersion);

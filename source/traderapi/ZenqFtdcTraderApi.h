@@ -189,7 +189,8 @@ class WUX_EXPORT CZenqFtdcTraderApi {
   // created and every file goes inside it. Without the '/' ("flow") the directory is
   // created and the resume records go inside it, but the topic sequence files go
   // beside it, named with its last part as a prefix ("flowPrivate.con"), as earlier
-  // runs stored them. A flow path that cannot be created stops the process, by design.
+  // runs stored them: clearing the directory leaves them and their counts. A flow path
+  // that cannot be created stops the process, by design.
   static CZenqFtdcTraderApi* CreateFtdcTraderApi(const char* pszFlowPath);
   // The version text with the library's build date and time; major 1, minor 12.
   static const char* GetVersion(int& nMajorVersion, int& nMinorVersion);
