@@ -1,8 +1,9 @@
 // Internal to the engine and the libraries over it. Adding records as fields to the
 // request packages that the engine builds under its mutex: a record by its description,
 // and the dissemination fields that tell the front where each topic resumes, with the
-// login's trading day; those are called with the package's owner (the engine mutex) held. Also whether a caller's
-// texts fit the record members they go into, from any thread. Owns nothing.
+// login's trading day; those are called with the package's owner (the engine mutex)
+// held. Also whether a caller's texts fit the record members they go into, from any
+// thread. Owns nothing.
 #pragma once
 
 #include <cstddef>
