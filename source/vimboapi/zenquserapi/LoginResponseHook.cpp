@@ -17,7 +17,7 @@ const uint32_t kTidRspQueryUserLogin = 0x5040;
 }  // namespace
 
 bool ApplyLoginResponse(CFTDCPackage* package, CResumeRecord* resumeRecord,
-                        const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers) {
+                        const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers, uint16_t* dayPhase) {
   const uint32_t tid = package->GetFTDCHeader()->GetTransactionId();
   if (tid != kTidRspUserLogin && tid != kTidRspQueryUserLogin) {
     return false;
@@ -43,6 +43,9 @@ bool ApplyLoginResponse(CFTDCPackage* package, CResumeRecord* resumeRecord,
     if (topic != 1 && topic != 4) {
       entry.second->SetCommPhaseNo(phase);
     }
+  }
+  if (dayPhase != nullptr) {
+    *dayPhase = phase;
   }
   return true;
 }

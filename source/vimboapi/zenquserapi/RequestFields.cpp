@@ -25,12 +25,15 @@ namespace {
 const int kResume = 1;
 
 // The count a topic resumes from: its received count, or 0 when its flow is of another
-// trading day than dayPhase (null: unknown). The phase is read before the count: the
-// login hook moves it only together with a count of 0.
+// trading day than dayPhase (null: unknown) or of phase 0, no login's day, which a login
+// answer moves to its day at 0 and whose count may number any day's topic. The phase is
+// read before the count: the login hook moves it only together with a count of 0.
 int32_t ResumeCount(CFtdcUserSubscriber* subscriber, const uint16_t* dayPhase) {
-  CFlow* flow = subscriber->GetFlow();
-  if (dayPhase != nullptr && flow != nullptr && flow->GetCommPhaseNo() != *dayPhase) {
-    return 0;
+  if (CFlow* flow = subscriber->GetFlow()) {
+    const uint16_t phase = flow->GetCommPhaseNo();
+    if (phase == 0 || (dayPhase != nullptr && phase != *dayPhase)) {
+      return 0;
+    }
   }
   return subscriber->GetReceivedCount();
 }
@@ -79,6 +82,18 @@ void LoginTradingDay(const char* recordDay, const std::map<uint16_t, CFtdcUserSu
     }
   }
   DaysToDate(latest, day);
+}
+
+void LoginTradingDay(const CResumeRecord& record, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers,
+                     char* day, int32_t* dataCenter) {
+  // Read as one pair: the login hook may be replacing both on the reactor thread.
+  char recordDay[9];
+  int32_t recordDataCenter = 0;
+  record.Get(recordDay, &recordDataCenter);
+  LoginTradingDay(recordDay, subscribers, day);
+  if (dataCenter != nullptr) {
+    *dataCenter = recordDataCenter;
+  }
 }
 
 bool TextsFit(const char* const texts[], int count, size_t size) {

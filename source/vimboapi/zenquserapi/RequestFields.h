@@ -16,6 +16,7 @@
 namespace tavir_wux {
 
 class CFtdcUserSubscriber;
+class CResumeRecord;
 
 // Adds record as a field of describe's type, in stream form; false when the package has
 // no room left (nothing is added then).
@@ -25,8 +26,9 @@ bool AddRecord(CFTDCPackage* package, const CFieldDescribe& describe, const void
 // its resume type asks for: 0 from the start, the received count to resume, -1 for new
 // packages only; an undefined type repeats the number before it. A topic resumed from a
 // count of another trading day than tradingDay (its flow is in another phase) asks for 0:
-// that count numbers another day's topic. A day that is empty or not a date says nothing
-// of the day. Used by logins and market-data subscriptions.
+// that count numbers another day's topic. So does one whose flow is of phase 0, which no
+// login moved into its day. A day that is empty or not a date says nothing of the day.
+// Used by logins and market-data subscriptions.
 void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers,
                             const char* tradingDay);
 
@@ -35,6 +37,11 @@ void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtd
 // moved the flow of a type-1 topic, the day its count numbers, so that the front judges
 // that count by its day. Empty when there is no such flow.
 void LoginTradingDay(const char* recordDay, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers, char* day);
+// The same from the resume record, read with its data centre as one pair (dataCenter may
+// be null): the day that a login carries, and by which a market-data subscription judges
+// the counts it asks, also before the login is answered.
+void LoginTradingDay(const CResumeRecord& record, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers,
+                     char* day, int32_t* dataCenter = nullptr);
 
 // Whether each of the count texts fits a text member of size bytes with its NUL (a null
 // text is the empty one). A longer text would be cut to another name, so its call is

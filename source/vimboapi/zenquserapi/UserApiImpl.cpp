@@ -76,7 +76,10 @@ int CFtdcUserApiImpl::HandleResponse(CFTDCPackage* package, CFTDCSession* /*sess
   if (tid == TID_RSP_USER_LOGIN || tid == TID_RSP_QUERY_USER_LOGIN) {
     // A successful login moves the resume record and the topic phases; every login
     // answer, also one without its record or response information, is still dispatched.
-    ApplyLoginResponse(package, &m_ResumeRecord, m_Subscribers);
+    uint16_t phase = 0;
+    if (ApplyLoginResponse(package, &m_ResumeRecord, m_Subscribers, &phase)) {
+      m_nSessionPhase = phase;
+    }
   } else if (tid == TID_DEPTH_MARKET_DATA) {
     DispatchPackage(package, MarketDataTopic(header));
     return 0;
@@ -109,6 +112,12 @@ void CFtdcUserApiImpl::HandleDissemination(CFTDCPackage* package, uint16_t /*top
     it.Retrieve(&record);
     CFtdcUserSubscriber* subscriber = GetSubscriber(static_cast<uint16_t>(record.SequenceSeries));
     if (subscriber == nullptr) {
+      continue;
+    }
+    // A count of another run of the front is moved back to where this run's topic starts,
+    // but never below a package this connection delivered: the front then sends again
+    // what the application already has, and the duplicate check must drop it.
+    if (subscriber->DeliveredOnConnection() && record.SequenceNo < subscriber->GetReceivedCount()) {
       continue;
     }
     if (CFlow* flow = subscriber->GetFlow()) {

@@ -48,6 +48,7 @@ CFtdcUserApiImplBase::CFtdcUserApiImplBase(const char* flowPath, const char* api
       m_nHeartbeatTimeout(10),
       m_ResumeRecord(flowPath, apiKind, "resume.con"),
       m_bSubscribed(false),
+      m_nSessionPhase(-1),
       m_ApiKind(apiKind),
       m_pPipeHandler(nullptr),
       m_bInited(false),

@@ -165,6 +165,10 @@ class CFtdcUserApiImplBase : public CZenqFtdcUserApi, public CNsSessionFactory, 
   int CheckRequest(CFtdcUserDialogFlow* flow, uint16_t topic);
   // The finished request package on flow under the flow control of topic; under m_ApiMutex.
   int SendRequest(CFtdcUserDialogFlow* flow, uint16_t topic);
+  // Reactor thread, or before Init. A subscriber made or subscribed again while a session
+  // is up: the session follows its series from its count, and after the session's login
+  // was answered its flow is moved into that login's phase.
+  void FollowOnSession(CFtdcUserSubscriber* subscriber);
 
   CZenqFtdcUserSpi* m_pUserSpi;  // not owned; set before Init
   CFTDCPackage m_ReqPackage;     // under m_ApiMutex
@@ -197,6 +201,9 @@ class CFtdcUserApiImplBase : public CZenqFtdcUserApi, public CNsSessionFactory, 
   CTopicDepthMarketDataStorage m_DepthStorage;
   CResumeRecord m_ResumeRecord;
   bool m_bSubscribed;
+  // The phase of the trading day of the current session's answered login; -1 while there
+  // is no session or its login was not answered with a date. Reactor thread only.
+  int32_t m_nSessionPhase;
   std::string m_ApiKind;
   CPipeEventHandler* m_pPipeHandler;  // owned; made by Init
   std::map<std::string, TFlowRateLimit> m_FlowRateLimits;  // under m_ApiMutex

@@ -122,11 +122,8 @@ int PrepareUserLogin(const TLoginContext& context, CFTDZenqReqUserLoginField* lo
   // when only the request topics, which have no flow, are asked for.
   char tradingDay[9] = {0};
   if (context.subscribed) {
-    // Read as one pair: the login hook may be replacing both on the reactor thread.
-    char recordDay[9];
     int32_t dataCenter = 0;
-    context.resumeRecord->Get(recordDay, &dataCenter);
-    LoginTradingDay(recordDay, *context.subscribers, tradingDay);
+    LoginTradingDay(*context.resumeRecord, *context.subscribers, tradingDay, &dataCenter);
     SetText(login->TradingDay, tradingDay);
     login->DataCenterID = dataCenter;
   }

@@ -45,7 +45,11 @@ int CFtdcUserApiImplBase::SubMarketData(char* ppInstrumentID[], int nCount) {
   HoldInstrumentPackages(this, &m_ReqPackage, kTidSubMarketData, ppInstrumentID, nCount);
   HoldRequestPackage();
   m_ReqPackage.PreparePackage(kTidSubMarketData, FTDC_CHAIN_LAST);
-  AddDisseminationFields(&m_ReqPackage, m_Subscribers, m_ResumeRecord.GetTradingDay());
+  // The counts are judged by the day a login carries: before its answer, without a dated
+  // record, the login judged them by the day of the count files, and so must this.
+  char tradingDay[9];
+  LoginTradingDay(m_ResumeRecord, m_Subscribers, tradingDay);
+  AddDisseminationFields(&m_ReqPackage, m_Subscribers, tradingDay);
   HoldRequestPackage();
   return SendHeldRequest();
 }

@@ -41,7 +41,9 @@ CSession* CFtdcUserApiImplBase::CreateSession(CChannel* channel, int value) {
   }
   session->Publish(dialogFlow, kDialogTopic, 0);
   session->Publish(queryFlow, kQueryTopic, 0);
+  m_nSessionPhase = -1;
   for (auto& entry : m_Subscribers) {
+    entry.second->BeginConnection();
     session->RegisterSubscriber(entry.second);
   }
   session->RegisterRspHandler(this);
@@ -80,6 +82,7 @@ void CFtdcUserApiImplBase::OnSessionConnected(CSession* session) {
 
 void CFtdcUserApiImplBase::OnSessionDisconnected(CSession* session, int reason) {
   CNsSessionFactory::OnSessionDisconnected(session, reason);
+  m_nSessionPhase = -1;
   CFtdcUserDialogFlow* dialogFlow;
   CFtdcUserDialogFlow* queryFlow;
   {

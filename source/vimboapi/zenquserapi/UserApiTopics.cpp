@@ -1,12 +1,14 @@
 // Topic subscriptions. The subscriber map and the topic flows are read on the reactor
 // thread (new sessions, the login hook, topic packages) and by logins under m_ApiMutex,
 // so a subscription changes them on the reactor thread and under m_ApiMutex: made before
-// Init it runs at once, made later it waits for the reactor thread.
+// Init it runs at once, made later it waits for the reactor thread. A topic subscribed
+// while a session is up is followed on it like one subscribed before the session.
 #include <cstdio>
 #include <map>
 #include <string>
 
 #include "event/Reactor.h"
+#include "session/FTDCSession.h"
 #include "vimboapi/zenquserapi/ReactorTask.h"
 #include "vimboapi/zenquserapi/UserApiImplBase.h"
 #include "vimboapi/zenquserapi/UserFlow.h"
@@ -27,14 +29,15 @@ typedef std::map<uint16_t, CFtdcUserSubscriber*> TSubscriberMap;
 
 // A topic's subscriber, made at its first subscription; a later one changes only the
 // resume type (the first flow and store-sequence flag stay).
-void AddSubscriber(CFtdcUserApiImplBase* api, TSubscriberMap& subscribers, bool& subscribed, uint16_t topic,
-                   CUserFlow* flow, TResumeType resumeType, bool storeSequence) {
+CFtdcUserSubscriber* AddSubscriber(CFtdcUserApiImplBase* api, TSubscriberMap& subscribers, bool& subscribed,
+                                   uint16_t topic, CUserFlow* flow, TResumeType resumeType, bool storeSequence) {
   subscribed = true;
   CFtdcUserSubscriber*& subscriber = subscribers[topic];
   if (subscriber == nullptr) {
     subscriber = new CFtdcUserSubscriber(api, flow, topic, storeSequence);
   }
   subscriber->SetResumeType(resumeType);
+  return subscriber;
 }
 
 // The flow of a topic subscribed by number, named by the number in eight hex digits;
@@ -52,11 +55,25 @@ CUserFlow* CreateTopicFlow(CTopicFlowMap* map, const std::string& flowPath, unsi
 
 }  // namespace
 
+void CFtdcUserApiImplBase::FollowOnSession(CFtdcUserSubscriber* subscriber) {
+  CSessionMap* sessions = GetSessionMap();
+  for (auto it = sessions->begin(); it != sessions->end(); ++it) {
+    // A series the session already follows (a topic subscribed again) stays as it is.
+    static_cast<CFTDCSession*>(*it)->RegisterSubscriber(subscriber);
+  }
+  // The login hook moved the other topics into the day of the session's login; this one
+  // joins them, so that its count file holds the day its count numbers.
+  if (m_nSessionPhase >= 0) {
+    subscriber->SetCommPhaseNo(static_cast<uint16_t>(m_nSessionPhase));
+  }
+}
+
 void CFtdcUserApiImplBase::SubscribeTopic(unsigned int nTopicID, TResumeType nResumeType) {
   CReactorTask::Run(m_pReactor, [&] {
     CLockGuard guard(&m_ApiMutex);
     CUserFlow* flow = CreateTopicFlow(m_pTopicFlowMap, m_FlowPath, nTopicID);
-    AddSubscriber(this, m_Subscribers, m_bSubscribed, static_cast<uint16_t>(nTopicID), flow, nResumeType, true);
+    FollowOnSession(
+        AddSubscriber(this, m_Subscribers, m_bSubscribed, static_cast<uint16_t>(nTopicID), flow, nResumeType, true));
   });
 }
 
@@ -67,7 +84,7 @@ void CFtdcUserApiImplBase::SubscribeTopic(unsigned int nTopicID, TResumeType nRe
       if (member == nullptr) {                                                                   \
         member = new CUserFlow(name, m_FlowPath.c_str(), true, Persists(nResumeType));           \
       }                                                                                          \
-      AddSubscriber(this, m_Subscribers, m_bSubscribed, topic, member, nResumeType, false);      \
+      FollowOnSession(AddSubscriber(this, m_Subscribers, m_bSubscribed, topic, member, nResumeType, false)); \
     });                                                                                          \
   }
 

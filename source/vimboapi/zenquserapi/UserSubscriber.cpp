@@ -36,6 +36,7 @@ CFtdcUserSubscriber::CFtdcUserSubscriber(CFtdcUserApiImplBase* api, CFlow* flow,
       m_nUnlimitNumber(0),
       m_bStoreSequence(storeSequence),
       m_bLastRecorded(false),
+      m_bDeliveredOnConnection(false),
       m_pClock(CSystemClockSource::Instance()) {
   if (topicId == kDialogTopic) {
     m_nMaxPerSecond = 500;
@@ -79,6 +80,7 @@ int CFtdcUserSubscriber::GetReceivedCount() {
 }
 
 int CFtdcUserSubscriber::HandleMessage(CFTDCPackage* package) {
+  m_bDeliveredOnConnection = true;
   {
     CLockGuard guard(&m_Mutex);
     // Every last package of the series answers the oldest request still waited for.

@@ -50,6 +50,10 @@ class CFtdcUserSubscriber : public CFTDCSubscriber {
   void SetLimits(int maxPerSecond, int maxUnfinished, int unlimitSeconds, int unlimitNumber);
 
   void SetReceivedCount(int count) { m_nReceivedCount.store(count); }
+  // Reactor thread. A new connection begins: nothing of the topic has been delivered on it.
+  void BeginConnection() { m_bDeliveredOnConnection = false; }
+  // Reactor thread. Whether a package of the topic reached the engine on this connection.
+  bool DeliveredOnConnection() const { return m_bDeliveredOnConnection; }
   int GetResumeType() const { return m_nResumeType; }
   void SetResumeType(int resumeType) { m_nResumeType = resumeType; }
   CFlow* GetFlow() const { return m_pFlow; }
@@ -85,6 +89,7 @@ class CFtdcUserSubscriber : public CFTDCSubscriber {
   int32_t m_nUnlimitNumber;
   bool m_bStoreSequence;
   bool m_bLastRecorded;    // the last CheckFlowControl recorded its request; under m_Mutex
+  bool m_bDeliveredOnConnection;  // reactor thread only
   CClockSource* m_pClock;  // not owned
 };
 

@@ -301,7 +301,8 @@ TEST_F(TopicsEngine, ResumeAndSequenceFilesAcrossARestartAndADayChange) {
 // What a type-1 login asks for a topic, by the day of its count file and of the resume
 // record: the stored count where the two agree, else 0, for a named topic and one
 // subscribed by number alike. A record without a day leaves the login the latest day of
-// the type-1 count files (a phase of 0 is no day): the front judges their counts by it.
+// the type-1 count files: the front judges their counts by it. A count file of phase 0 is
+// of no day and asks 0, as the login answer restarts it at 0.
 TEST_F(TopicsEngine, TypeOneLoginAsksZeroForACountOfAnotherDayThanTheResumeRecord) {
   const int today = DateToDays("20261215");
   const struct {
@@ -320,7 +321,7 @@ TEST_F(TopicsEngine, TypeOneLoginAsksZeroForACountOfAnotherDayThanTheResumeRecor
       {"no record, two days", nullptr, today - 30, today - 1, "20261214", 0, 500},
       {"no record, the later day first", nullptr, today + 1, today - 1, "20261216", 500, 0},
       {"no record, one flow never moved", nullptr, 0, today - 1, "20261214", 0, 500},
-      {"no record, no flow moved", nullptr, 0, 0, "", 500, 500},
+      {"no record, no flow moved", nullptr, 0, 0, "", 0, 0},
       {"a day that is no date", "1,2026AB15,1\n", today - 1, today - 1, "2026AB15", 500, 500},
   };
   int connections = 0;
@@ -626,11 +627,14 @@ TEST_F(TopicsEngine, LoginsWhileReturnsArriveCarryTheTopicsCountOfTheirTime) {
   const int kReturns = 300;
   engine_->SubscribePrivateTopic(1);  // resume: a login asks from the topic's count
   front_.CreateTopic(2);
+  // The answer moves the topic into its day: a count of phase 0 would be asked as 0.
+  AnswerLogin("20261215", 1);
   Connect();
   CFTDZenqReqUserLoginField login = LoginRecord();
   // This login makes the connection follow the topic.
   ASSERT_EQ(0, engine_->ReqUserLogin(&login, 0));
-  ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, nullptr, 30000));
+  ASSERT_TRUE(spi_->WaitForEvents(2, 30000));
+  ASSERT_EQ(spi_->Events()[1], "login day=20261215 error=0");
   CFtdcUserSubscriber* topic = engine_->GetSubscriber(2);
   ASSERT_NE(topic, nullptr);
 
