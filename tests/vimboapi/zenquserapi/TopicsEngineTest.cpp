@@ -72,12 +72,17 @@ class LoginSpi final : public CZenqFtdcUserSpi {
   void OnHeartBeatWarning(int lapse) override { Record("warning " + std::to_string(lapse)); }
   void OnPackageStart(int topic, int) override { Record("start " + std::to_string(topic)); }
   void OnPackageEnd(int topic, int) override { Record("end " + std::to_string(topic)); }
+  void OnFrontDisconnected(int reason) override { Record("disconnected " + std::to_string(reason)); }
+  void OnRtnOrder(CFTDZenqOrderField* order) override { Record("return " + std::string(order->OrderLocalID)); }
   void OnRtnDepthMarketData(CFTDZenqDepthMarketDataField* data) override {
     Record("depth " + std::string(data->InstrumentID) + " " + std::to_string(data->Volume));
   }
 
   bool WaitForEvents(size_t count, int timeoutMs = 5000) { return m_Log.WaitFor("", count, timeoutMs); }
   std::vector<std::string> Events() { return m_Log.Lines(); }
+  // The events that start with prefix, and a wait for the count-th of them.
+  std::vector<std::string> Events(const std::string& prefix) { return m_Log.Matching(prefix); }
+  bool WaitFor(const std::string& prefix, size_t count = 1) { return m_Log.WaitFor(prefix, count); }
 
   std::function<void()> onConnected;
 
@@ -379,6 +384,63 @@ TEST_F(TopicsEngine, SubscriptionAfterTheLoginAsksZeroForACountOfAnotherDay) {
     ASSERT_EQ(last.chain, 'L');
     EXPECT_EQ(Disseminations(last), (std::vector<std::pair<int, int>>{{1, 0}, {2, -1}, {4, 0}, {10, c.asked}}));
   }
+}
+
+// A market-data subscription sent before the login is answered asks what the login asked:
+// without a dated record both judge the counts by the day of the latest type-1 count file.
+TEST_F(TopicsEngine, SubscriptionBeforeTheLoginsAnswerJudgesCountsByTheLoginsDay) {
+  const int today = DateToDays("20261215");
+  WriteAll(dir_.File("Private.con"), topicstest::CountFileText(today, 500));
+  WriteAll(dir_.File("0000000a.con"), topicstest::CountFileText(today - 1, 500));
+  Drop();
+  Make();
+  engine_->SubscribePrivateTopic(1);
+  engine_->SubscribeTopic(10, 1);
+  Connect();
+  std::string day;
+  const std::vector<std::pair<int, int>> asked{{1, 0}, {2, 500}, {4, 0}, {10, 0}};
+  EXPECT_EQ(LoginDisseminations(5000, &day), asked);
+  EXPECT_EQ(day, "20261215");
+  // The front never answers the login.
+  InstrumentIds ids("i", 1);
+  ASSERT_EQ(0, engine_->SubMarketData(ids.Data(), 1));
+  ASSERT_TRUE(front_.WaitForRequests(3));
+  const TReceivedPackage last = front_.Requests()[2];
+  ASSERT_EQ(last.tid, kTidSubMarketData);
+  ASSERT_EQ(last.chain, 'L');
+  EXPECT_EQ(Disseminations(last), asked);
+}
+
+// The front moves a count of another of its runs back to where its topic starts, and
+// replays the topic. Announced again after the replay on the same connection (a
+// subscription that asked 0 while the first announcement was on its way), the topic's
+// start does not move the count back below what was delivered: the second replay is
+// dropped, nothing reaches the application twice and later packages still come.
+TEST_F(TopicsEngine, AnnouncementAfterAReplayDeliversNothingTwice) {
+  WriteAll(dir_.File("TraderApiresume.con"), "1,20261215,1\n");
+  WriteAll(dir_.File("Private.con"), topicstest::CountFileText(DateToDays("20261215"), 5000));
+  Drop();
+  Make();
+  engine_->SubscribePrivateTopic(1);
+  front_.CreateTopic(2, 1001, TTopicStart::kAfterCountFromFirst);
+  auto push = [this](const char* localId) {
+    CFTDZenqOrderField order;
+    std::strcpy(order.OrderLocalID, localId);
+    front_.PushTopic(TTestPackage(0x5033, 2).Add(order));
+  };
+  for (const char* localId : {"1", "2", "3"}) push(localId);
+  AnswerLogin("20261215", 1);
+  Connect();
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+  ASSERT_TRUE(spi_->WaitFor("return 3"));
+
+  ASSERT_TRUE(front_.FollowTopic(2, 0));
+  push("4");
+  ASSERT_TRUE(spi_->WaitFor("return 4"));
+  EXPECT_EQ(spi_->Events("return"), (std::vector<std::string>{"return 1", "return 2", "return 3", "return 4"}));
+  EXPECT_EQ(spi_->Events("disconnected"), std::vector<std::string>{});
+  EXPECT_EQ(ReadAll(dir_.File("Private.con")), topicstest::CountFileText(DateToDays("20261215"), 1004));
 }
 
 TEST_F(TopicsEngine, FailedOrMalformedLoginAnswersKeepPhases) {

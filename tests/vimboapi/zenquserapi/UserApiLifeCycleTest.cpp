@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/ChildProcess.h"
 #include "support/ProcessProbe.h"
@@ -62,6 +63,53 @@ TEST(FlowPath, CreatesEveryMissingLevel) {
   // Nothing to create.
   EXPECT_TRUE(CFtdcUserApiImplBase::CreateFlowPath(""));
   EXPECT_TRUE(CFtdcUserApiImplBase::CreateFlowPath("    "));
+}
+
+// Makes path the working directory for its scope; the old one comes back at scope end,
+// a failed test included.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const std::string& path) {
+    char old[PATH_MAX];
+    if (getcwd(old, sizeof old) != nullptr) {
+      old_ = old;
+      entered_ = chdir(path.c_str()) == 0;
+    }
+  }
+  ~WorkingDirectory() {
+    if (entered_) {
+      EXPECT_EQ(chdir(old_.c_str()), 0);
+    }
+  }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+  bool Entered() const { return entered_; }
+
+ private:
+  std::string old_;
+  bool entered_ = false;
+};
+
+// A relative path is made from its first level, under the working directory.
+TEST(FlowPath, CreatesEveryLevelOfARelativePath) {
+  wuxtest::TempDir dir;
+  WorkingDirectory inDir(dir.Path());
+  ASSERT_TRUE(inDir.Entered());
+  struct Case {
+    const char* path;
+    std::vector<const char*> made;  // directories that exist afterwards
+  } cases[] = {
+      {"flow/", {"flow"}},
+      {"a/b/", {"a", "a/b"}},
+      {"c/d", {"c", "c/d"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_TRUE(CFtdcUserApiImplBase::CreateFlowPath(c.path));
+    for (const char* made : c.made) {
+      EXPECT_TRUE(IsDirectory(dir.Path() + "/" + made)) << made;
+    }
+  }
 }
 
 // The only limits are the system's: a level longer than a name may be, or a path longer
