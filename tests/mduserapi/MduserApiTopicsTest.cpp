@@ -1,0 +1,168 @@
+// The market-data object following the test exchange's private topic by number with resume
+// type 1, subscribed after the login or before Init, over the count files a user's runs
+// leave: every package of the topic reaches the application once, without a
+// disconnection, and the count file holds the day and count from which the next run
+// resumes, with or without the resume record.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "datastruct/DateUtil.h"
+#include "ftdfield/FtdData.h"
+#include "mduserapi/ZenqFtdcMduserApi.h"
+#include "startup/WuxRegister.h"
+#include "support/CallbackLog.h"
+#include "support/TempDir.h"
+#include "testfront/ExchangeStart.h"
+#include "testfront/ExchangeTrader.h"
+#include "vimboapi/zenquserapi/TopicsFiles.h"
+
+namespace {
+
+using topicstest::CountFileText;
+using topicstest::ReadAll;
+using topicstest::WriteAll;
+using wuxtest::ExchangeRun;
+typedef std::vector<std::string> Lines;
+
+constexpr unsigned kTopic = 2;  // the exchange's one topic that resumes after a count
+
+enum class Subscribed { kAfterTheLogin, kBeforeInit };
+
+// One run of the market-data object on a flow directory: subscribes the topic with type 1
+// when told, logs in and subscribes an instrument right after the login's answer. Logs the
+// topic's packages by number, and connections, logins and disconnections.
+class MdRun final : public CZenqFtdcMduserSpi {
+ public:
+  MdRun(const std::string& flowPath, const std::string& front, Subscribed when) {
+    m_pApi = CZenqFtdcMduserApi::CreateFtdcMduserApi(flowPath.c_str());
+    m_pApi->RegisterSpi(this);
+    m_pApi->RegisterFront(front.c_str());
+    if (when == Subscribed::kBeforeInit) m_pApi->SubscribeTopic(kTopic, static_cast<TResumeType>(1));
+    m_pApi->Init();
+    EXPECT_TRUE(log.WaitFor("connected"));
+    CFTDZenqReqUserLoginField login = wuxtest::DemoLogin<CFTDZenqReqUserLoginField>();
+    EXPECT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
+    EXPECT_TRUE(log.WaitFor("login 0"));
+    if (when == Subscribed::kAfterTheLogin) m_pApi->SubscribeTopic(kTopic, static_cast<TResumeType>(1));
+    char instrument[] = "cu2501";
+    char* instruments[] = {instrument};
+    EXPECT_EQ(m_pApi->SubMarketData(instruments, 1), 0);
+  }
+  ~MdRun() { m_pApi->Release(); }
+
+  // The topic's packages and any disconnection, once the package numbered last came.
+  Lines Until(int last) {
+    EXPECT_TRUE(log.WaitFor("topic " + std::to_string(last))) << testing::PrintToString(log.Lines());
+    Lines seen;
+    for (const std::string& line : log.Lines()) {
+      if (line.rfind("topic ", 0) == 0 || line.rfind("disconnected", 0) == 0) seen.push_back(line);
+    }
+    return seen;
+  }
+
+  void OnFrontConnected() override { log.Add("connected"); }
+  void OnFrontDisconnected(int reason) override { log.Add("disconnected " + std::to_string(reason)); }
+  void OnRspUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField* info, int, bool) override {
+    log.Add("login " + std::to_string(info == nullptr ? -1 : info->ErrorID));
+  }
+  void OnPackageStart(int topic, int sequenceNo) override {
+    if (topic == static_cast<int>(kTopic)) log.Add("topic " + std::to_string(sequenceNo));
+  }
+
+  wuxtest::CallbackLog log;
+
+ private:
+  CZenqFtdcMduserApi* m_pApi;  // owned; ended by Release
+};
+
+Lines Topic(int first, int last) {
+  Lines lines;
+  for (int n = first; n <= last; ++n) lines.push_back("topic " + std::to_string(n));
+  return lines;
+}
+
+// The day's phase of a local time: its day number.
+int PhaseOf(std::chrono::system_clock::time_point when) {
+  std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+  std::tm local;
+  localtime_r(&seconds, &local);
+  char day[9];
+  std::strftime(day, sizeof day, "%Y%m%d", &local);
+  return tavir_wux::DateToDays(day);
+}
+
+class MduserApiTopicsTest : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() { tavir_wux::CWuxRegister::Init(); }
+};
+
+// The first run's state and way of subscribing, then a run that subscribes after the login
+// and one that subscribes before Init with no resume record: each gets the whole topic
+// once, then only what came since. A topic subscribed after the login was once not
+// followed as a topic: its count file kept the count announced before its packages, and
+// every later run got them again. A count file of phase 0 (which such a run left) made a
+// login without a dated record ask its count, and the login's answer then made the next
+// package a gap that ended the connection.
+TEST_F(MduserApiTopicsTest, TopicSubscribedByNumberIsDeliveredOnceAndResumedByTheNextRuns) {
+  enum class File { kNone, kYesterdays, kPhaseZero };
+  const struct {
+    const char* name;
+    File file;  // the first run's count file
+    Subscribed when;
+  } cases[] = {
+      {"no file, after the login", File::kNone, Subscribed::kAfterTheLogin},
+      {"yesterday's file, after the login", File::kYesterdays, Subscribed::kAfterTheLogin},
+      {"yesterday's file, before Init", File::kYesterdays, Subscribed::kBeforeInit},
+      {"a file of phase 0, after the login", File::kPhaseZero, Subscribed::kAfterTheLogin},
+      {"a file of phase 0, before Init", File::kPhaseZero, Subscribed::kBeforeInit},
+  };
+  const auto start = wuxtest::LocalTime(9, 0, 0);
+  const int today = PhaseOf(start);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wuxtest::TempDir traderFlow, flow;
+    const std::string flowPath = flow.Path() + "/";
+    const std::string countFile = flowPath + "00000002.con";
+    ExchangeRun exchange(0, start);
+    wuxtest::ExchangeTrader trader(traderFlow.Path() + "/", exchange.front.Location());
+    trader.LogIn();
+    for (const char* localId : {"1", "2", "3"}) trader.InsertOrder(localId);
+    ASSERT_TRUE(trader.log.WaitFor("return 3 3"));
+    // The exchange's first number at 9:00: 10 per millisecond since midnight, plus 1.
+    const int first = 10 * 9 * 3600 * 1000 + 1;
+    if (c.file != File::kNone) {
+      // A count inside today's topic: as yesterday's at the same time of day would be.
+      WriteAll(countFile, CountFileText(c.file == File::kYesterdays ? today - 1 : 0, first));
+    }
+
+    {
+      MdRun run(flowPath, exchange.front.Location(), c.when);
+      EXPECT_EQ(run.Until(first + 2), Topic(first, first + 2));
+    }
+    EXPECT_EQ(ReadAll(countFile), CountFileText(today, first + 2));
+
+    trader.InsertOrder("4");
+    ASSERT_TRUE(trader.log.WaitFor("return 4 4"));
+    {
+      MdRun run(flowPath, exchange.front.Location(), Subscribed::kAfterTheLogin);
+      EXPECT_EQ(run.Until(first + 3), Topic(first + 3, first + 3));
+    }
+    EXPECT_EQ(ReadAll(countFile), CountFileText(today, first + 3));
+
+    trader.InsertOrder("5");
+    ASSERT_TRUE(trader.log.WaitFor("return 5 5"));
+    ASSERT_EQ(std::remove((flowPath + "MduserApiresume.con").c_str()), 0);
+    {
+      MdRun run(flowPath, exchange.front.Location(), Subscribed::kBeforeInit);
+      EXPECT_EQ(run.Until(first + 4), Topic(first + 4, first + 4));
+    }
+    EXPECT_EQ(ReadAll(countFile), CountFileText(today, first + 4));
+  }
+}
+
+}  // namespace
