@@ -182,9 +182,13 @@ TEST_F(TraderApiResumeFilesTest, DamagedCountGetsTheWholeTopicOnceAndIsRewritten
 // front takes another day's count as 0 and sends today's topic whole, while today's count
 // resumes after it. Without the day, the front took yesterday's count as today's, the
 // login answer restarted the count and the next package was a gap that ended the
-// connection with the orders sent after the login.
+// connection with the orders sent after the login. A count file of phase 0 names no day:
+// its login asks 0 and gets today's topic whole.
 TEST_F(TraderApiResumeFilesTest, RecordWithoutATradingDayResumesByTheCountFilesDay) {
   const char* const kDirectory = "<a directory>";
+  // A count file of phase 0, the day of no login (left by a topic that no answered login
+  // moved): it says nothing of its count's day, which may be another's.
+  const int kPhaseZero = -100000;
   const struct {
     const char* name;
     const char* record;  // the resume record's text; null: none
@@ -201,6 +205,8 @@ TEST_F(TraderApiResumeFilesTest, RecordWithoutATradingDayResumesByTheCountFilesD
       {"no record, 30 days earlier", nullptr, -30, false},
       {"the directory cleared overnight", nullptr, -1, true},
       {"no record, today's count", nullptr, 0, false},
+      {"no record, phase 0", nullptr, kPhaseZero, false},
+      {"a fresh record, phase 0", "1,,0\n", kPhaseZero, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,7 +228,8 @@ TEST_F(TraderApiResumeFilesTest, RecordWithoutATradingDayResumesByTheCountFilesD
       std::filesystem::remove_all(flowPath);
       ASSERT_TRUE(IsFile(CountFilePath(flowPath)));
     } else {
-      WriteAll(CountFilePath(flowPath), CountFileText(stored.phase + c.days, stored.count - 1));
+      WriteAll(CountFilePath(flowPath),
+               CountFileText(c.days == kPhaseZero ? 0 : stored.phase + c.days, stored.count - 1));
       const std::string record = flowPath + "TraderApiresume.con";
       if (c.record == kDirectory) {
         ASSERT_EQ(mkdir(record.c_str(), 0755), 0);
