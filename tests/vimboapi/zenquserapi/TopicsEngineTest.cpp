@@ -143,6 +143,19 @@ class TopicsEngine : public ::testing::Test {
     if (day != nullptr && p.Get(&login)) *day = login.TradingDay;
     return Disseminations(p);
   }
+  // Subscribes an instrument after a login and gives the dissemination entries of the
+  // subscription's last package, the third package the front received; none on a failure.
+  std::vector<std::pair<int, int>> SubscriptionDisseminations() {
+    InstrumentIds ids("i", 1);
+    EXPECT_EQ(0, engine_->SubMarketData(ids.Data(), 1));
+    EXPECT_TRUE(front_.WaitForRequests(3));
+    const std::vector<TReceivedPackage> sent = front_.Requests();
+    if (sent.size() != 3 || sent[2].tid != kTidSubMarketData || sent[2].chain != 'L') {
+      ADD_FAILURE() << "no subscription's last package after the login";
+      return {};
+    }
+    return Disseminations(sent[2]);
+  }
   // Answers logins with a successful (or failing) response for day and data centre.
   void AnswerLogin(const char* day, int dataCenter, int errorId = 0) {
     CFTDZenqRspUserLoginField rsp;
@@ -376,13 +389,8 @@ TEST_F(TopicsEngine, SubscriptionAfterTheLoginAsksZeroForACountOfAnotherDay) {
     ASSERT_EQ(spi_->Events().back(), "login day=20261215 error=0");
 
     engine_->SubscribeTopic(10, 1);
-    InstrumentIds ids("i", 1);
-    ASSERT_EQ(0, engine_->SubMarketData(ids.Data(), 1));
-    ASSERT_TRUE(front_.WaitForRequests(3));
-    const TReceivedPackage last = front_.Requests()[2];
-    ASSERT_EQ(last.tid, kTidSubMarketData);
-    ASSERT_EQ(last.chain, 'L');
-    EXPECT_EQ(Disseminations(last), (std::vector<std::pair<int, int>>{{1, 0}, {2, -1}, {4, 0}, {10, c.asked}}));
+    EXPECT_EQ(SubscriptionDisseminations(),
+              (std::vector<std::pair<int, int>>{{1, 0}, {2, -1}, {4, 0}, {10, c.asked}}));
   }
 }
 
@@ -402,13 +410,7 @@ TEST_F(TopicsEngine, SubscriptionBeforeTheLoginsAnswerJudgesCountsByTheLoginsDay
   EXPECT_EQ(LoginDisseminations(5000, &day), asked);
   EXPECT_EQ(day, "20261215");
   // The front never answers the login.
-  InstrumentIds ids("i", 1);
-  ASSERT_EQ(0, engine_->SubMarketData(ids.Data(), 1));
-  ASSERT_TRUE(front_.WaitForRequests(3));
-  const TReceivedPackage last = front_.Requests()[2];
-  ASSERT_EQ(last.tid, kTidSubMarketData);
-  ASSERT_EQ(last.chain, 'L');
-  EXPECT_EQ(Disseminations(last), asked);
+  EXPECT_EQ(SubscriptionDisseminations(), asked);
 }
 
 // The front moves a count of another of its runs back to where its topic starts, and
