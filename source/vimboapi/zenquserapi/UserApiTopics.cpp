@@ -77,14 +77,15 @@ void CFtdcUserApiImplBase::SubscribeTopic(unsigned int nTopicID, TResumeType nRe
   });
 }
 
-#define WUX_SUBSCRIBE_NAMED(method, topic, name, member)                                        \
+#define WUX_SUBSCRIBE_NAMED(method, topic, name, member)                                         \
   void CFtdcUserApiImplBase::method(TResumeType nResumeType) {                                   \
     CReactorTask::Run(m_pReactor, [&] {                                                          \
       CLockGuard guard(&m_ApiMutex);                                                             \
       if (member == nullptr) {                                                                   \
         member = new CUserFlow(name, m_FlowPath.c_str(), true, Persists(nResumeType));           \
       }                                                                                          \
-      FollowOnSession(AddSubscriber(this, m_Subscribers, m_bSubscribed, topic, member, nResumeType, false)); \
+      FollowOnSession(                                                                           \
+          AddSubscriber(this, m_Subscribers, m_bSubscribed, topic, member, nResumeType, false)); \
     });                                                                                          \
   }
 
