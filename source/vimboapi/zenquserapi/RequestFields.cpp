@@ -25,13 +25,15 @@ namespace {
 const int kResume = 1;
 
 // The count a topic resumes from: its received count, or 0 when its flow is of another
-// trading day than dayPhase (null: unknown) or of phase 0, no login's day, which a login
-// answer moves to its day at 0 and whose count may number any day's topic. The phase is
-// read before the count: the login hook moves it only together with a count of 0.
-int32_t ResumeCount(CFtdcUserSubscriber* subscriber, const uint16_t* dayPhase) {
+// trading day than dayPhase (null: unknown) or, unless the day is one that is no date, of
+// phase 0. Phase 0 is no login's day: its count may number any day's topic, and a login
+// answer of a dated day moves the flow to that day at 0. An answer whose day is no date
+// moves no flow, and the stored count stays right. The phase is read before the count:
+// the login hook moves it only together with a count of 0.
+int32_t ResumeCount(CFtdcUserSubscriber* subscriber, const uint16_t* dayPhase, bool undatedDay) {
   if (CFlow* flow = subscriber->GetFlow()) {
     const uint16_t phase = flow->GetCommPhaseNo();
-    if (phase == 0 || (dayPhase != nullptr && phase != *dayPhase)) {
+    if ((phase == 0 && !undatedDay) || (dayPhase != nullptr && phase != *dayPhase)) {
       return 0;
     }
   }
@@ -44,6 +46,7 @@ void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtd
                             const char* tradingDay) {
   uint16_t phase = 0;
   const uint16_t* dayPhase = CResumeRecord::DayPhaseOf(tradingDay, &phase) ? &phase : nullptr;
+  const bool undatedDay = dayPhase == nullptr && tradingDay != nullptr && tradingDay[0] != '\0';
   int32_t sequenceNo = 0;
   for (const auto& entry : subscribers) {
     CFtdcUserSubscriber* subscriber = entry.second;
@@ -52,7 +55,7 @@ void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtd
         sequenceNo = 0;
         break;
       case kResume:
-        sequenceNo = ResumeCount(subscriber, dayPhase);
+        sequenceNo = ResumeCount(subscriber, dayPhase, undatedDay);
         break;
       case 2:
         sequenceNo = -1;

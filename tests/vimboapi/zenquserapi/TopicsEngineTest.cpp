@@ -320,7 +320,8 @@ TEST_F(TopicsEngine, ResumeAndSequenceFilesAcrossARestartAndADayChange) {
 // record: the stored count where the two agree, else 0, for a named topic and one
 // subscribed by number alike. A record without a day leaves the login the latest day of
 // the type-1 count files: the front judges their counts by it. A count file of phase 0 is
-// of no day and asks 0, as the login answer restarts it at 0.
+// of no day and asks 0, as the login answer restarts it at 0; but a record whose day is no
+// date tells of a front whose answers move no flow, and its count is asked as stored.
 TEST_F(TopicsEngine, TypeOneLoginAsksZeroForACountOfAnotherDayThanTheResumeRecord) {
   const int today = DateToDays("20261215");
   const struct {
@@ -341,6 +342,7 @@ TEST_F(TopicsEngine, TypeOneLoginAsksZeroForACountOfAnotherDayThanTheResumeRecor
       {"no record, one flow never moved", nullptr, 0, today - 1, "20261214", 0, 500},
       {"no record, no flow moved", nullptr, 0, 0, "", 0, 0},
       {"a day that is no date", "1,2026AB15,1\n", today - 1, today - 1, "2026AB15", 500, 500},
+      {"a day that is no date, phase 0", "1,2026AB15,1\n", 0, today, "2026AB15", 500, 500},
   };
   int connections = 0;
   for (const auto& c : cases) {
@@ -442,7 +444,10 @@ TEST_F(TopicsEngine, AnnouncementAfterAReplayDeliversNothingTwice) {
   ASSERT_TRUE(spi_->WaitFor("return 4"));
   EXPECT_EQ(spi_->Events("return"), (std::vector<std::string>{"return 1", "return 2", "return 3", "return 4"}));
   EXPECT_EQ(spi_->Events("disconnected"), std::vector<std::string>{});
-  EXPECT_EQ(ReadAll(dir_.File("Private.con")), topicstest::CountFileText(DateToDays("20261215"), 1004));
+  // The callback comes before the package is counted into the file.
+  const std::string counted = topicstest::CountFileText(DateToDays("20261215"), 1004);
+  for (int i = 0; i < 1000 && ReadAll(dir_.File("Private.con")) != counted; ++i) poll(nullptr, 0, 5);
+  EXPECT_EQ(ReadAll(dir_.File("Private.con")), counted);
 }
 
 TEST_F(TopicsEngine, FailedOrMalformedLoginAnswersKeepPhases) {
