@@ -1,8 +1,71 @@
 #include "datastruct/OpenFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace tavir_wux {
+
+namespace {
+
+// Closes fd and gives null, keeping error in errno.
+FILE* Refuse(int fd, int error) {
+  close(fd);
+  errno = error;
+  return nullptr;
+}
+
+}  // namespace
+
+FILE* OpenFileNoFifo(const char* path, const char* mode) {
+  if (path == nullptr || mode == nullptr) {
+    return nullptr;
+  }
+  const bool update = std::strchr(mode, '+') != nullptr;
+  int flags;
+  switch (mode[0]) {
+    case 'r':
+      flags = update ? O_RDWR : O_RDONLY;
+      break;
+    case 'w':
+      flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+      break;
+    case 'a':
+      flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+      break;
+    default:
+      errno = EINVAL;
+      return nullptr;
+  }
+  // Without O_NONBLOCK, opening a FIFO waits for its other end. With it, opening one for
+  // writing fails with ENXIO while nobody reads, and opening one otherwise succeeds at
+  // once, so that fstat can tell it from a file.
+  const int fd = open(path, flags | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    return nullptr;
+  }
+  struct stat info;
+  if (fstat(fd, &info) != 0) {
+    return Refuse(fd, errno);
+  }
+  if (S_ISFIFO(info.st_mode)) {
+    return Refuse(fd, ENXIO);
+  }
+  // The stream waits where fopen's would (a terminal, a device).
+  const int status = fcntl(fd, F_GETFL);
+  if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    return Refuse(fd, errno);
+  }
+  FILE* file = fdopen(fd, mode);
+  if (file == nullptr) {
+    return Refuse(fd, errno);
+  }
+  return file;
+}
 
 FILE* OpenFileNormalized(const char* path, const char* mode) {
   if (path == nullptr || mode == nullptr) {
@@ -14,7 +77,7 @@ FILE* OpenFileNormalized(const char* path, const char* mode) {
       c = '/';
     }
   }
-  return fopen(normalized.c_str(), mode);
+  return OpenFileNoFifo(normalized.c_str(), mode);
 }
 
 }  // namespace tavir_wux

@@ -1,13 +1,21 @@
-// Any thread. Opens a file of the flow directory whatever separators its path was
-// written with.
+// Any thread. Opens the files the libraries keep (topic sequence files, resume records,
+// request and response logs) without ever waiting: a FIFO put in place of such a file
+// is refused as a file that cannot be opened, where fopen would wait for its other end,
+// for ever. Owns nothing: the caller closes the stream with fclose.
 #pragma once
 
 #include <cstdio>
 
 namespace tavir_wux {
 
-// Opens path with the C library's fopen after turning every '\\', '/' and '$' into '/'.
-// The whole path is opened, however long. Returns null when it cannot be opened.
+// What fopen(path, mode) does, for a mode of 'r', 'w' or 'a' followed by '+' and 'b' in
+// any order (truncation, appending, new files 0666 less the umask, a blocking stream),
+// except that a FIFO gives null at once with errno ENXIO, whether or not its other end is
+// open. Anything else that opens (a link to /dev/null among them) opens as with fopen.
+FILE* OpenFileNoFifo(const char* path, const char* mode);
+
+// OpenFileNoFifo after turning every '\\', '/' and '$' into '/'. The whole path is
+// opened, however long. Returns null when it cannot be opened.
 FILE* OpenFileNormalized(const char* path, const char* mode);
 
 }  // namespace tavir_wux

@@ -1,15 +1,22 @@
 #include "datastruct/OpenFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <string>
 
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 using namespace tavir_wux;
 
 namespace {
+
+const char* const kModes[] = {"rb", "r+b", "wb", "w+b", "ab"};
 
 std::string ReadAll(const std::string& path) {
   std::string text;
@@ -67,4 +74,126 @@ TEST(OpenFileNormalized, LongPathsAreNotCut) {
   }
   EXPECT_EQ(ReadAll(first), "/TraderApiDialog.con");
   EXPECT_EQ(ReadAll(second), "/TraderApiPrivate.con");
+}
+
+// A FIFO in place of a flow file or log is refused at once in every mode, whether or not
+// its other end is open, and stays a FIFO. fopen would wait in open() for the other end
+// (read-only, write-only) or return a stream whose first read waits (read-write), so the
+// open runs in a child: a wait shows as a child killed at the bound.
+TEST(OpenFileNormalized, FifoIsRefusedInEveryModeWithoutWaiting) {
+  for (bool otherEndOpen : {false, true}) {
+    for (const char* mode : kModes) {
+      SCOPED_TRACE(std::string(mode) + (otherEndOpen ? ", other end open" : ", nobody at the other end"));
+      wuxtest::TempDir dir;
+      const std::string fifo = dir.File("Private.con");
+      ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+      wuxtest::ChildResult result = wuxtest::RunInChild(
+          [&] {
+            // Read-write never waits on Linux, and holds both a reader and a writer.
+            if (otherEndOpen && open(fifo.c_str(), O_RDWR) < 0) {
+              printf("other end not opened\n");
+              return;
+            }
+            FILE* file = OpenFileNormalized(fifo.c_str(), mode);
+            if (file != nullptr) {
+              printf("opened\n");
+            } else {
+              printf("null, errno %s\n", errno == ENXIO ? "ENXIO" : std::to_string(errno).c_str());
+            }
+          },
+          5000);
+      EXPECT_TRUE(result.exited) << "signal " << result.status;
+      EXPECT_EQ(result.out, "null, errno ENXIO\n");
+      struct stat info;
+      ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+      EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    }
+  }
+}
+
+// A link to /dev/null stands for a file that keeps nothing: it opens in every mode, reads
+// as empty, takes writes, and gives a blocking stream as fopen's is.
+TEST(OpenFileNormalized, LinkToDevNullOpensInEveryMode) {
+  wuxtest::TempDir dir;
+  const std::string link = dir.File("Private.con");
+  ASSERT_EQ(symlink("/dev/null", link.c_str()), 0);
+  for (const char* mode : kModes) {
+    SCOPED_TRACE(mode);
+    FILE* file = OpenFileNormalized(link.c_str(), mode);
+    ASSERT_NE(file, nullptr) << errno;
+    EXPECT_EQ(fcntl(fileno(file), F_GETFL) & O_NONBLOCK, 0);
+    if (mode[0] == 'r' && mode[1] != '+') {
+      EXPECT_EQ(fgetc(file), EOF);
+    } else {
+      EXPECT_GT(fputs("    0,         0\n", file), 0);
+      EXPECT_EQ(fflush(file), 0);
+    }
+    EXPECT_EQ(fclose(file), 0);
+  }
+  char target[32] = {};
+  ASSERT_GT(readlink(link.c_str(), target, sizeof(target) - 1), 0);
+  EXPECT_STREQ(target, "/dev/null");
+}
+
+// On a regular file, present or missing, every mode does what fopen's does: the same
+// opening or not, the same text read, the same file left (truncated by "w", appended to
+// by "a", made 0666 less the umask) and the same descriptor flags (no close-on-exec, no
+// non-blocking mode).
+TEST(OpenFileNormalized, RegularFilesOpenAsWithFopen) {
+  struct Outcome {
+    bool opened = false;
+    std::string read;
+    std::string left;
+    int permissions = -1;
+    int statusFlags = -1;
+    int descriptorFlags = -1;
+  };
+  auto use = [](FILE* file, const char* mode, const std::string& path) {
+    Outcome outcome;
+    outcome.opened = file != nullptr;
+    if (file != nullptr) {
+      outcome.statusFlags = fcntl(fileno(file), F_GETFL) & (O_ACCMODE | O_APPEND | O_NONBLOCK);
+      outcome.descriptorFlags = fcntl(fileno(file), F_GETFD);
+      if (mode[0] == 'r' || mode[1] == '+' || mode[2] == '+') {
+        char buffer[64] = {};
+        outcome.read = std::string(buffer, fread(buffer, 1, 3, file));
+        fseek(file, 0, SEEK_CUR);  // a read followed by a write needs a positioning between
+      }
+      if (mode[0] != 'r' || mode[1] == '+') {
+        fputs("new", file);
+      }
+      fclose(file);
+    }
+    outcome.left = ReadAll(path);
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0) {
+      outcome.permissions = static_cast<int>(info.st_mode & 07777);
+    }
+    return outcome;
+  };
+  for (bool present : {false, true}) {
+    for (const char* mode : {"rb", "r+b", "wb", "w+b", "ab", "a+b"}) {
+      SCOPED_TRACE(std::string(mode) + (present ? ", file present" : ", file missing"));
+      wuxtest::TempDir dir;
+      const std::string ours = dir.File("ours.con");
+      const std::string theirs = dir.File("theirs.con");
+      if (present) {
+        for (const std::string& path : {ours, theirs}) {
+          FILE* file = fopen(path.c_str(), "wb");
+          ASSERT_NE(file, nullptr);
+          fputs("old record", file);
+          fclose(file);
+          ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+        }
+      }
+      const Outcome expected = use(fopen(theirs.c_str(), mode), mode, theirs);
+      const Outcome got = use(OpenFileNormalized(ours.c_str(), mode), mode, ours);
+      EXPECT_EQ(got.opened, expected.opened);
+      EXPECT_EQ(got.read, expected.read);
+      EXPECT_EQ(got.left, expected.left);
+      EXPECT_EQ(got.permissions, expected.permissions);
+      EXPECT_EQ(got.statusFlags, expected.statusFlags);
+      EXPECT_EQ(got.descriptorFlags, expected.descriptorFlags);
+    }
+  }
 }

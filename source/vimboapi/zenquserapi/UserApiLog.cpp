@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "datastruct/OpenFile.h"
 #include "ftdfield/FtdData.h"
 #include "ftdprotocol/FieldDescribe.h"
 
@@ -79,7 +80,8 @@ void WriteLine(FILE* file, Format format) {
 }  // namespace
 
 FILE* OpenUserApiLog(const char* fileName) {
-  return fopen(fileName, "ab");
+  // The name is used as given, without the flow files' separator rewriting.
+  return OpenFileNoFifo(fileName, "ab");
 }
 
 void WriteRequestLogLine(FILE* file, time_t clockSeconds, const char* operation,

@@ -20,7 +20,7 @@ struct CFieldDescribe;
 extern const char* const g_UserApiLogBlankedMembers[];
 
 // Opens fileName for appending, without line-end translation; null when it cannot be
-// opened (nothing is printed).
+// opened or is a FIFO (nothing is printed).
 FILE* OpenUserApiLog(const char* fileName);
 
 // "%s, %s,%d,%d," (time stamp, operation, request id, result), the record dumped through
