@@ -18,8 +18,8 @@ class CResumeRecord;
 // True when the package was a login answer that moved the resume record and the phases;
 // false for any other package, an answer without its record or response information, a
 // refusal, and a trading day that is not a date (the phases then stay, with a line on
-// standard output). phase (may be null): the phase the topics were moved into.
+// standard output). dayPhase (may be null): the phase the topics were moved into.
 bool ApplyLoginResponse(CFTDCPackage* package, CResumeRecord* resumeRecord,
-                        const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers, uint16_t* phase = nullptr);
+                        const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers, uint16_t* dayPhase = nullptr);
 
 }  // namespace tavir_wux
