@@ -49,6 +49,10 @@ int MonthNameToNumber(const char* name) {
 
 bool IsLeapYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
 
+int DaysInMonth(int year, int month) {
+  return kMonthDays[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+}
+
 int DateToDays(const char* date) {
   if (date == nullptr) {
     date = "";
@@ -62,10 +66,7 @@ int DateToDays(const char* date) {
     days += IsLeapYear(y) ? 366 : 365;
   }
   for (int m = 1; m < month && m <= 12; ++m) {
-    days += kMonthDays[m - 1];
-    if (m == 2 && IsLeapYear(year)) {
-      days += 1;
-    }
+    days += DaysInMonth(year, m);
   }
   return days + day;
 }
@@ -80,10 +81,8 @@ bool DaysToDate(int days, char* date) {
     ++year;
   }
   int month = 1;
-  for (int length = kMonthDays[0]; days > length;) {
-    days -= length;
-    ++month;
-    length = kMonthDays[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+  for (; days > DaysInMonth(year, month); ++month) {
+    days -= DaysInMonth(year, month);
   }
   std::snprintf(date, 9, "%04d%02d%02d", year % 10000, month % 100, days % 100);
   return true;

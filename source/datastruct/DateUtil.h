@@ -9,6 +9,8 @@ namespace tavir_wux {
 int MonthNameToNumber(const char* name);
 
 bool IsLeapYear(int year);
+// The days of month (1-12) of year, 29 for a leap year's February.
+int DaysInMonth(int year, int month);
 
 // Day number of a YYYYMMDD text, 1 January 1980 being day 1. Each of the three pieces is
 // read as a decimal number (leading blanks, optional sign, digits); a piece cut short by

@@ -39,13 +39,11 @@ bool DayPhase(const std::string& day, uint16_t* phase) {
   int year = std::atoi(day.substr(0, 4).c_str());
   int month = std::atoi(day.substr(4, 2).c_str());
   int dayOfMonth = std::atoi(day.substr(6, 2).c_str());
-  static const int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   // Day numbers count from 1980, so earlier years give no phase.
   if (year < 1980 || month < 1 || month > 12) {
     return false;
   }
-  int last = kMonthDays[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
-  if (dayOfMonth < 1 || dayOfMonth > last) {
+  if (dayOfMonth < 1 || dayOfMonth > DaysInMonth(year, month)) {
     return false;
   }
   *phase = static_cast<uint16_t>(DateToDays(day.c_str()));

@@ -202,7 +202,8 @@ class CFtdcUserApiImplBase : public CZenqFtdcUserApi, public CNsSessionFactory, 
   CResumeRecord m_ResumeRecord;
   bool m_bSubscribed;
   // The phase of the trading day of the current session's answered login; -1 while there
-  // is no session or its login was not answered with a date. Reactor thread only.
+  // is no session (the engine keeps one at most, so its end clears it) or its login was
+  // not answered with a date. Reactor thread only.
   int32_t m_nSessionPhase;
   std::string m_ApiKind;
   CPipeEventHandler* m_pPipeHandler;  // owned; made by Init

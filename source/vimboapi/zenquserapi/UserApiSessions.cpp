@@ -41,7 +41,6 @@ CSession* CFtdcUserApiImplBase::CreateSession(CChannel* channel, int value) {
   }
   session->Publish(dialogFlow, kDialogTopic, 0);
   session->Publish(queryFlow, kQueryTopic, 0);
-  m_nSessionPhase = -1;
   for (auto& entry : m_Subscribers) {
     entry.second->BeginConnection();
     session->RegisterSubscriber(entry.second);
