@@ -3,11 +3,12 @@
 # libraries (so that `cmake --install build` works afterwards), the test front and the demos, starts the test front on loopback and runs
 # examples/trader_demo against it (trading and query connection on the same front), then
 # examples/md_demo (market data of the front's market topic). Ends with the demos' status.
+# Jobs: CMAKE_BUILD_PARALLEL_LEVEL when set, else every core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "$(dirname "$0")/install-deps.sh"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target ZENQtraderapiVQ ZENQmduserapiVQ morixmduserapiVQ \
+cmake --build build -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target ZENQtraderapiVQ ZENQmduserapiVQ morixmduserapiVQ \
   trader_demo md_demo zenq_testfront
 
 work=$(mktemp -d)

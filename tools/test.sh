@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12), builds and runs every test: a normal build, then an
 # address+undefined sanitizer build with clang, which also runs the fuzz targets briefly,
-# then a thread sanitizer build with clang.
+# then a thread sanitizer build with clang. Jobs: CMAKE_BUILD_PARALLEL_LEVEL when set, else
+# every core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "$(dirname "$0")/install-deps.sh"
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
