@@ -165,4 +165,51 @@ TEST_F(MduserApiTopicsTest, TopicSubscribedByNumberIsDeliveredOnceAndResumedByTh
   }
 }
 
+// Topic 1 numbers the answers of the connection, which the market-data subscriptions get.
+// Subscribed by its number after the login (or by a number that the 16-bit cut makes 1),
+// it was once moved into the login's day like a topic, its count restarted at 0, and the
+// next answer was a gap that ended the connection at every login.
+TEST_F(MduserApiTopicsTest, RequestTopicSubscribedByNumberAfterTheLoginKeepsTheConnection) {
+  class Run final : public CZenqFtdcMduserSpi {
+   public:
+    void OnFrontConnected() override { log.Add("connected"); }
+    void OnFrontDisconnected(int reason) override { log.Add("disconnected " + std::to_string(reason)); }
+    void OnRspUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField* info, int, bool) override {
+      log.Add("login " + std::to_string(info == nullptr ? -1 : info->ErrorID));
+    }
+    void OnRspSubMarketData(CFTDZenqSpecificInstrumentField* instrument, CFTDZenqRspInfoField*, int, bool) override {
+      log.Add("sub " + std::string(instrument != nullptr ? instrument->InstrumentID : ""));
+    }
+    void OnRspUnSubMarketData(CFTDZenqSpecificInstrumentField* instrument, CFTDZenqRspInfoField*, int, bool) override {
+      log.Add("unsub " + std::string(instrument != nullptr ? instrument->InstrumentID : ""));
+    }
+    wuxtest::CallbackLog log;
+  };
+  for (unsigned topic : {1u, 65537u}) {
+    SCOPED_TRACE(topic);
+    wuxtest::TempDir flow;
+    ExchangeRun exchange(0, wuxtest::LocalTime(9, 0, 0));
+    Run run;
+    CZenqFtdcMduserApi* api = CZenqFtdcMduserApi::CreateFtdcMduserApi((flow.Path() + "/").c_str());
+    api->RegisterSpi(&run);
+    api->RegisterFront(exchange.front.Location().c_str());
+    api->Init();
+    ASSERT_TRUE(run.log.WaitFor("connected"));
+    CFTDZenqReqUserLoginField login = wuxtest::DemoLogin<CFTDZenqReqUserLoginField>();
+    EXPECT_EQ(api->ReqUserLogin(&login, 1), 0);
+    EXPECT_TRUE(run.log.WaitFor("login 0"));
+
+    api->SubscribeTopic(topic, static_cast<TResumeType>(1));
+    char instrument[] = "cu2501";
+    char* instruments[] = {instrument};
+    EXPECT_EQ(api->SubMarketData(instruments, 1), 0);
+    EXPECT_TRUE(run.log.WaitFor("sub cu2501"));
+    EXPECT_EQ(api->UnSubMarketData(instruments, 1), 0);
+    EXPECT_TRUE(run.log.WaitFor("unsub cu2501"));
+    api->Release();
+    EXPECT_EQ(run.log.Matching("disconnected"), Lines());
+    EXPECT_EQ(run.log.Count("login"), 1u);
+  }
+}
+
 }  // namespace

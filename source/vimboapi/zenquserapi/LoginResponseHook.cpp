@@ -39,10 +39,7 @@ bool ApplyLoginResponse(CFTDCPackage* package, CResumeRecord* resumeRecord,
     return false;
   }
   for (const auto& entry : subscribers) {
-    const uint16_t topic = entry.second->GetTopicID();
-    if (topic != 1 && topic != 4) {
-      entry.second->SetCommPhaseNo(phase);
-    }
+    entry.second->MoveIntoTradingDay(phase);
   }
   if (dayPhase != nullptr) {
     *dayPhase = phase;

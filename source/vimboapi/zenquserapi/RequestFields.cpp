@@ -24,16 +24,16 @@ namespace {
 
 const int kResume = 1;
 
-// The count a topic resumes from: its received count, or 0 when its flow is of another
-// trading day than dayPhase (null: unknown) or, unless the day is one that is no date, of
-// phase 0. Phase 0 is no login's day: its count may number any day's topic, and a login
-// answer of a dated day moves the flow to that day at 0. An answer whose day is no date
-// moves no flow, and the stored count stays right. The phase is read before the count:
-// the login hook moves it only together with a count of 0.
+// The count a topic resumes from: its received count when its flow is of the trading day
+// of dayPhase, else 0; without a day (dayPhase null), 0 for any flow. Phase 0 is no login's
+// day: its count may number any day's topic, and a login answer of a dated day moves the
+// flow to that day at 0. Under a day that is no date (undatedDay) the stored count is
+// asked: an answer of such a day moves no flow, and the count stays right. The phase is
+// read before the count: the login hook moves it only together with a count of 0.
 int32_t ResumeCount(CFtdcUserSubscriber* subscriber, const uint16_t* dayPhase, bool undatedDay) {
   if (CFlow* flow = subscriber->GetFlow()) {
     const uint16_t phase = flow->GetCommPhaseNo();
-    if ((phase == 0 && !undatedDay) || (dayPhase != nullptr && phase != *dayPhase)) {
+    if (!undatedDay && (phase == 0 || dayPhase == nullptr || phase != *dayPhase)) {
       return 0;
     }
   }

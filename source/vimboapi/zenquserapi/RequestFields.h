@@ -27,9 +27,10 @@ bool AddRecord(CFTDCPackage* package, const CFieldDescribe& describe, const void
 // packages only; an undefined type repeats the number before it. A topic resumed from a
 // count of another trading day than tradingDay (its flow is in another phase) asks for 0:
 // that count numbers another day's topic. So does one whose flow is of phase 0, which no
-// login moved into its day, unless tradingDay is not a date: a front whose logins carry
-// such days moves no flow, and the stored count stays right. A day that is empty or not a
-// date says nothing else of the day. Used by logins and market-data subscriptions.
+// login moved into its day, and under an empty tradingDay (no day) any topic with a flow.
+// A tradingDay that is not a date asks every stored count: a front whose logins carry
+// such days moves no flow, and the stored count stays right. Used by logins and
+// market-data subscriptions.
 void AddDisseminationFields(CFTDCPackage* package, const std::map<uint16_t, CFtdcUserSubscriber*>& subscribers,
                             const char* tradingDay);
 

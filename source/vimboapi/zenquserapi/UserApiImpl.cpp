@@ -76,10 +76,14 @@ int CFtdcUserApiImpl::HandleResponse(CFTDCPackage* package, CFTDCSession* /*sess
   if (tid == TID_RSP_USER_LOGIN || tid == TID_RSP_QUERY_USER_LOGIN) {
     // A successful login moves the resume record and the topic phases; every login
     // answer, also one without its record or response information, is still dispatched.
+    // Under the engine mutex, so that a market-data subscription judges its counts either
+    // by the login's carried day before the move or by the moved record and phases after.
+    CLockGuard guard(&m_ApiMutex);
     uint16_t phase = 0;
     if (ApplyLoginResponse(package, &m_ResumeRecord, m_Subscribers, &phase)) {
       m_nSessionPhase = phase;
     }
+    m_bLoginAnswerAwaited = false;
   } else if (tid == TID_DEPTH_MARKET_DATA) {
     DispatchPackage(package, MarketDataTopic(header));
     return 0;

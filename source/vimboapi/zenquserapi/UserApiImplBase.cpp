@@ -49,6 +49,8 @@ CFtdcUserApiImplBase::CFtdcUserApiImplBase(const char* flowPath, const char* api
       m_ResumeRecord(flowPath, apiKind, "resume.con"),
       m_bSubscribed(false),
       m_nSessionPhase(-1),
+      m_bLoginAnswerAwaited(false),
+      m_AwaitedLoginDay(),
       m_ApiKind(apiKind),
       m_pPipeHandler(nullptr),
       m_bInited(false),

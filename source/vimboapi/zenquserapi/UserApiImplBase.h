@@ -169,6 +169,9 @@ class CFtdcUserApiImplBase : public CZenqFtdcUserApi, public CNsSessionFactory, 
   // is up: the session follows its series from its count, and after the session's login
   // was answered its flow is moved into that login's phase.
   void FollowOnSession(CFtdcUserSubscriber* subscriber);
+  // Under m_ApiMutex. A login's send result, passed on; a queued login's trading day is
+  // kept until its answer.
+  int NoteLoginSent(const CFTDZenqReqUserLoginField& login, int result);
 
   CZenqFtdcUserSpi* m_pUserSpi;  // not owned; set before Init
   CFTDCPackage m_ReqPackage;     // under m_ApiMutex
@@ -205,6 +208,12 @@ class CFtdcUserApiImplBase : public CZenqFtdcUserApi, public CNsSessionFactory, 
   // is no session (the engine keeps one at most, so its end clears it) or its login was
   // not answered with a date. Reactor thread only.
   int32_t m_nSessionPhase;
+  // While the current session's login waits for its answer: the trading day it carried,
+  // by which the front judges the counts of a market-data subscription sent meanwhile.
+  // Set when a login is queued; cleared by any login answer and by the session's end.
+  // Under m_ApiMutex.
+  bool m_bLoginAnswerAwaited;
+  char m_AwaitedLoginDay[9];
   std::string m_ApiKind;
   CPipeEventHandler* m_pPipeHandler;  // owned; made by Init
   std::map<std::string, TFlowRateLimit> m_FlowRateLimits;  // under m_ApiMutex

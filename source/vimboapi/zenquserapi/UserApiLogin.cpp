@@ -163,6 +163,14 @@ int PrepareUserLogin(const TLoginContext& context, CFTDZenqReqUserLoginField* lo
 
 const char* CFtdcUserApiImplBase::GetTradingDay() { return m_ResumeRecord.GetTradingDay(); }
 
+int CFtdcUserApiImplBase::NoteLoginSent(const CFTDZenqReqUserLoginField& login, int result) {
+  if (result == 0) {
+    m_bLoginAnswerAwaited = true;
+    SetText(m_AwaitedLoginDay, login.TradingDay);
+  }
+  return result;
+}
+
 // The local address is the one kept when the session connected: the session map and
 // the session itself belong to the reactor thread.
 #define WUX_LOGIN_CONTEXT                                                              \
@@ -187,7 +195,7 @@ int CFtdcUserApiImplBase::ReqUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin,
     return -1;
   }
   AddRecord(&m_ReqPackage, CFTDZenqReqUserLoginField::m_Describe, &login);
-  return SendToDiaglogFlow();
+  return NoteLoginSent(login, SendToDiaglogFlow());
 }
 
 int CFtdcUserApiImplBase::ReqQueryUserLogin(CFTDZenqReqUserLoginField* pReqUserLogin, int nRequestID) {
@@ -203,7 +211,7 @@ int CFtdcUserApiImplBase::ReqQueryUserLogin(CFTDZenqReqUserLoginField* pReqUserL
     return -1;
   }
   AddRecord(&m_ReqPackage, CFTDZenqReqUserLoginField::m_Describe, &login);
-  return SendToQueryFlow();
+  return NoteLoginSent(login, SendToQueryFlow());
 }
 
 int CFtdcUserApiImplBase::ReqProxyUserLogin(CFTDZenqReqProxyUserLoginField* pReqProxyUserLogin, int nRequestID) {
@@ -235,7 +243,7 @@ int CFtdcUserApiImplBase::ReqProxyUserLogin(CFTDZenqReqProxyUserLoginField* pReq
   }
   std::memcpy(static_cast<void*>(&proxy), &login, offsetof(CFTDZenqReqUserLoginField, TerminalCode) + sizeof(login.TerminalCode));
   AddRecord(&m_ReqPackage, CFTDZenqReqProxyUserLoginField::m_Describe, &proxy);
-  return SendToDiaglogFlow();
+  return NoteLoginSent(login, SendToDiaglogFlow());
 }
 
 }  // namespace tavir_wux

@@ -45,10 +45,15 @@ int CFtdcUserApiImplBase::SubMarketData(char* ppInstrumentID[], int nCount) {
   HoldInstrumentPackages(this, &m_ReqPackage, kTidSubMarketData, ppInstrumentID, nCount);
   HoldRequestPackage();
   m_ReqPackage.PreparePackage(kTidSubMarketData, FTDC_CHAIN_LAST);
-  // The counts are judged by the day a login carries: before its answer, without a dated
-  // record, the login judged them by the day of the count files, and so must this.
+  // The counts are judged by the day the front judges them by: while the session's login
+  // waits for its answer, the day it carried (the topics subscribed since may name other
+  // days); otherwise the day a login would carry now.
   char tradingDay[9];
-  LoginTradingDay(m_ResumeRecord, m_Subscribers, tradingDay);
+  if (m_bLoginAnswerAwaited) {
+    std::memcpy(tradingDay, m_AwaitedLoginDay, sizeof(tradingDay));
+  } else {
+    LoginTradingDay(m_ResumeRecord, m_Subscribers, tradingDay);
+  }
   AddDisseminationFields(&m_ReqPackage, m_Subscribers, tradingDay);
   HoldRequestPackage();
   return SendHeldRequest();

@@ -88,6 +88,7 @@ void CFtdcUserApiImplBase::OnSessionDisconnected(CSession* session, int reason) 
     // From here on a request finds no flow and returns -1, also one made by the callback.
     CLockGuard guard(&m_ApiMutex);
     m_nSessionID.store(0);
+    m_bLoginAnswerAwaited = false;
     dialogFlow = m_pDialogFlow;
     queryFlow = m_pQueryFlow;
     m_pDialogFlow = nullptr;

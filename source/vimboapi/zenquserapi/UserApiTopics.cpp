@@ -64,7 +64,7 @@ void CFtdcUserApiImplBase::FollowOnSession(CFtdcUserSubscriber* subscriber) {
   // The login hook moved the other topics into the day of the session's login; this one
   // joins them, so that its count file holds the day its count numbers.
   if (m_nSessionPhase >= 0) {
-    subscriber->SetCommPhaseNo(static_cast<uint16_t>(m_nSessionPhase));
+    subscriber->MoveIntoTradingDay(static_cast<uint16_t>(m_nSessionPhase));
   }
 }
 

@@ -75,6 +75,12 @@ void CFtdcUserSubscriber::SetCommPhaseNo(uint16_t phase) {
   }
 }
 
+void CFtdcUserSubscriber::MoveIntoTradingDay(uint16_t phase) {
+  if (!IsRequestTopic(m_nTopicID)) {
+    SetCommPhaseNo(phase);
+  }
+}
+
 int CFtdcUserSubscriber::GetReceivedCount() {
   return m_pFlow != nullptr ? m_pFlow->GetCount() : m_nReceivedCount.load();
 }

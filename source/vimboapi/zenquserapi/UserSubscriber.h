@@ -33,6 +33,9 @@ class CFtdcUserSubscriber : public CFTDCSubscriber {
   ~CFtdcUserSubscriber() override;
 
   void SetCommPhaseNo(uint16_t phase) override;
+  // Reactor thread. Moves a subscribed topic into the phase of a login's trading day; the
+  // request topics 1 and 4 count their connection's answers, which no day restarts.
+  void MoveIntoTradingDay(uint16_t phase);
   uint16_t GetSequenceSeries() override { return m_nTopicID; }
   int GetReceivedCount() override;
   int HandleMessage(CFTDCPackage* package) override;

@@ -415,6 +415,134 @@ TEST_F(TopicsEngine, SubscriptionBeforeTheLoginsAnswerJudgesCountsByTheLoginsDay
   EXPECT_EQ(SubscriptionDisseminations(), asked);
 }
 
+// A topic subscribed by number between the login and its answer, then a market-data
+// subscription, which the front gets after the login: the front judges its counts by the
+// day the login carried, and the login's answer then moves every flow of another day to
+// that day at 0. So the subscription judges them by that day too (any dated count file,
+// when the login carried none, asks 0), and the front's topic comes once, without a gap.
+// Judged by the day of the count files subscribed meanwhile, it asked a count of another
+// day, and the next package after the answer was a gap that ended the connection.
+TEST_F(TopicsEngine, SubscriptionBeforeTheLoginsAnswerJudgesCountsByTheDayTheLoginCarried) {
+  const int today = DateToDays("20261215");
+  const std::vector<std::string> all{"return 1", "return 2", "return 3", "return 4", "return 5", "return 6"};
+  const std::vector<std::string> after500{"return 4", "return 5", "return 6"};
+  typedef std::vector<std::pair<int, int>> Asked;
+  const struct {
+    const char* name;
+    const char* resume;  // null: no record
+    int topicPhase;      // 0000000a.con's, or -1: none; topic 10 subscribed before Init
+    int topicType;
+    int lateFilePhase;  // 00000002.con's, count 500; topic 2 subscribed after the login
+    const char* loginDay;
+    Asked loginAsked, subscriptionAsked;
+    std::vector<std::string> returns;
+  } cases[] = {
+      {"yesterday's file, a login of no day", nullptr, -1, 0, today - 1, "", {{1, 0}, {4, 0}},
+       {{1, 0}, {2, 0}, {4, 0}}, all},
+      {"tomorrow's file, a login of no day", nullptr, -1, 0, today + 1, "", {{1, 0}, {4, 0}},
+       {{1, 0}, {2, 0}, {4, 0}}, all},
+      {"yesterday's file, a login of no day for a topic never moved", nullptr, 0, 1, today - 1, "",
+       {{1, 0}, {4, 0}, {10, 0}}, {{1, 0}, {2, 0}, {4, 0}, {10, 0}}, all},
+      {"tomorrow's file, a login of an earlier topic's day", nullptr, today, 1, today + 1, "20261215",
+       {{1, 0}, {4, 0}, {10, 500}}, {{1, 0}, {2, 0}, {4, 0}, {10, 500}}, all},
+      {"the login's own day", "1,20261215,1\n", -1, 2, today, "20261215", {{1, 0}, {4, 0}, {10, -1}},
+       {{1, 0}, {2, 500}, {4, 0}, {10, -1}}, after500},
+  };
+  int connections = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Drop();
+    std::remove(dir_.File("TraderApiresume.con").c_str());
+    std::remove(dir_.File("0000000a.con").c_str());
+    if (c.resume != nullptr) WriteAll(dir_.File("TraderApiresume.con"), c.resume);
+    if (c.topicPhase >= 0) WriteAll(dir_.File("0000000a.con"), topicstest::CountFileText(c.topicPhase, 500));
+    WriteAll(dir_.File("00000002.con"), topicstest::CountFileText(c.lateFilePhase, 500));
+    // Today's topic holds numbers both sides of the stored count.
+    front_.CreateTopic(2, 498, TTopicStart::kAfterCountFromFirst);
+    for (const char* localId : {"1", "2", "3", "4", "5", "6"}) {
+      CFTDZenqOrderField order;
+      std::strcpy(order.OrderLocalID, localId);
+      front_.PushTopic(TTestPackage(0x5033, 2).Add(order));
+    }
+    front_.ClearRequests();
+    front_.ClearScript();
+    // The login is answered only once the subscription arrived, and before the front
+    // follows the topics that the subscription names.
+    front_.AnswerWith(kTidSubMarketData, [](const TReceivedPackage& request) {
+      std::vector<TTestPackage> answers;
+      if (request.chain != 'L') return answers;
+      CFTDZenqRspUserLoginField rsp;
+      std::strcpy(rsp.TradingDay, "20261215");
+      rsp.DataCenterID = 1;
+      CFTDZenqRspInfoField info;
+      answers.push_back(TTestPackage(kTidRspUserLogin, 0).Add(rsp).Add(info));
+      return answers;
+    });
+    Make();
+    if (c.topicPhase != -1 || c.topicType == 2) engine_->SubscribeTopic(10, c.topicType);
+    Connect(++connections);
+
+    CFTDZenqReqUserLoginField login = LoginRecord();
+    login.TradingDay[0] = '\0';
+    ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+    TReceivedPackage sent;
+    ASSERT_TRUE(front_.WaitForTid(kTidUserLogin, &sent));
+    EXPECT_EQ(Disseminations(sent), c.loginAsked);
+    ASSERT_TRUE(sent.Get(&login));
+    EXPECT_STREQ(login.TradingDay, c.loginDay);
+
+    engine_->SubscribeTopic(2, 1);
+    EXPECT_EQ(SubscriptionDisseminations(), c.subscriptionAsked);
+    EXPECT_TRUE(spi_->WaitFor("return 6"));
+    EXPECT_EQ(spi_->Events("return"), c.returns);
+    EXPECT_EQ(spi_->Events("disconnected"), std::vector<std::string>{});
+    const std::string counted = topicstest::CountFileText(today, 503);
+    for (int i = 0; i < 1000 && ReadAll(dir_.File("00000002.con")) != counted; ++i) poll(nullptr, 0, 5);
+    EXPECT_EQ(ReadAll(dir_.File("00000002.con")), counted);
+  }
+}
+
+// Topic 4 numbers the query answers of the connection. Subscribed by its number after the
+// query login's answer (or by a number that the 16-bit cut makes 4), it keeps counting
+// them: the next answer comes without a gap, and the connection holds.
+TEST_F(TopicsEngine, QueryTopicSubscribedByNumberAfterTheLoginKeepsItsCount) {
+  const uint32_t kTidQueryUserLogin = 0x503f;
+  const uint32_t kTidRspQueryUserLogin = 0x5040;
+  const uint32_t kTidQuery = 0x7001;
+  const uint32_t kTidRspQuery = 0x7002;
+  CFTDZenqRspUserLoginField rsp;
+  std::strcpy(rsp.TradingDay, "20261215");
+  CFTDZenqRspInfoField info;
+  front_.Answer(kTidQueryUserLogin, {TTestPackage(kTidRspQueryUserLogin, 0).Add(rsp).Add(info)});
+  front_.Answer(kTidQuery, {TTestPackage(kTidRspQuery, 4)});
+  int connections = 0;
+  for (unsigned topic : {4u, 65540u}) {
+    SCOPED_TRACE(topic);
+    Drop();
+    RecordingSpi spi;
+    engine_ = MakeEngine(dir_.Path() + "/", "QryApi");
+    engine_->RegisterSpi(&spi);
+    engine_->RegisterFront(front_.Location().c_str());
+    engine_->Init();
+    ASSERT_TRUE(front_.WaitForConnections(++connections));
+    ASSERT_TRUE(spi.WaitForEvents(1));
+    CFTDZenqReqUserLoginField login = LoginRecord();
+    ASSERT_EQ(0, engine_->ReqQueryUserLogin(&login, 1));
+    ASSERT_EQ(0, RequestPath::Send(engine_, Flow::Query, kTidQuery, 2));
+    CFtdcUserSubscriber* answers = engine_->GetSubscriber(4);
+    for (int i = 0; i < 1000 && answers->GetReceivedCount() < 1; ++i) poll(nullptr, 0, 5);
+    ASSERT_EQ(answers->GetReceivedCount(), 1);
+
+    engine_->SubscribeTopic(topic, 1);
+    EXPECT_EQ(answers->GetReceivedCount(), 1);
+    ASSERT_EQ(0, RequestPath::Send(engine_, Flow::Query, kTidQuery, 3));
+    for (int i = 0; i < 1000 && answers->GetReceivedCount() < 2; ++i) poll(nullptr, 0, 5);
+    EXPECT_EQ(answers->GetReceivedCount(), 2);
+    Drop();
+    EXPECT_EQ(spi.Events(), std::vector<std::string>{"qry-connected"});
+  }
+}
+
 // The front moves a count of another of its runs back to where its topic starts, and
 // replays the topic. Announced again after the replay on the same connection (a
 // subscription that asked 0 while the first announcement was on its way), the topic's
