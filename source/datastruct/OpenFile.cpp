@@ -55,6 +55,12 @@ FILE* OpenFileNoFifo(const char* path, const char* mode) {
   if (S_ISFIFO(info.st_mode)) {
     return Refuse(fd, ENXIO);
   }
+  // Reading a terminal waits for input that may never come (a pseudo-terminal master such
+  // as /dev/ptmx has none), so the modes that read refuse one as a FIFO; a log written to
+  // a terminal opens as with fopen.
+  if ((mode[0] == 'r' || update) && S_ISCHR(info.st_mode) && isatty(fd)) {
+    return Refuse(fd, ENXIO);
+  }
   // The stream waits where fopen's would (a terminal, a device).
   const int status = fcntl(fd, F_GETFL);
   if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {

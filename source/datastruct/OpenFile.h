@@ -1,7 +1,8 @@
 // Any thread. Opens the files the libraries keep (topic sequence files, resume records,
 // request and response logs) without ever waiting: a FIFO put in place of such a file
 // is refused as a file that cannot be opened, where fopen would wait for its other end,
-// for ever. Owns nothing: the caller closes the stream with fclose.
+// for ever, and so is a terminal to be read. Owns nothing: the caller closes the stream
+// with fclose.
 #pragma once
 
 #include <cstdio>
@@ -11,7 +12,8 @@ namespace tavir_wux {
 // What fopen(path, mode) does, for a mode of 'r', 'w' or 'a' followed by '+' and 'b' in
 // any order (truncation, appending, new files 0666 less the umask, a blocking stream),
 // except that a FIFO gives null at once with errno ENXIO, whether or not its other end is
-// open. Anything else that opens (a link to /dev/null among them) opens as with fopen.
+// open, and so does a terminal in a mode that reads ('r' or '+'). Anything else that opens
+// (a link to /dev/null among them, a terminal for writing) opens as with fopen.
 FILE* OpenFileNoFifo(const char* path, const char* mode);
 
 // OpenFileNoFifo after turning every '\\', '/' and '$' into '/'. The whole path is

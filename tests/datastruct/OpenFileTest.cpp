@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "support/ChildProcess.h"
@@ -109,6 +110,42 @@ TEST(OpenFileNormalized, FifoIsRefusedInEveryModeWithoutWaiting) {
       EXPECT_TRUE(S_ISFIFO(info.st_mode));
     }
   }
+}
+
+// A terminal in place of a flow file or resume record would be read for input that never
+// comes (a pseudo-terminal's master has none; its slave, none while nobody writes to the
+// master): the modes that read refuse it as a FIFO, the others open it, as a log written
+// to a terminal does. Run in a child, so that the test process gains no controlling
+// terminal.
+TEST(OpenFileNormalized, TerminalIsRefusedInTheModesThatRead) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+    GTEST_SKIP() << "no pseudo-terminal here";
+  }
+  wuxtest::TempDir dir;
+  const std::string masterLink = dir.File("Private.con");
+  const std::string slaveLink = dir.File("0000000a.con");
+  ASSERT_EQ(symlink("/dev/ptmx", masterLink.c_str()), 0);
+  ASSERT_EQ(symlink(ptsname(master), slaveLink.c_str()), 0);
+  for (const std::string& path : {masterLink, slaveLink}) {
+    for (const char* mode : kModes) {
+      SCOPED_TRACE(path + " " + mode);
+      wuxtest::ChildResult result = wuxtest::RunInChild(
+          [&] {
+            FILE* file = OpenFileNormalized(path.c_str(), mode);
+            if (file != nullptr) {
+              printf("opened\n");
+            } else {
+              printf("null, errno %s\n", errno == ENXIO ? "ENXIO" : std::to_string(errno).c_str());
+            }
+          },
+          5000);
+      EXPECT_TRUE(result.exited) << "signal " << result.status;
+      const bool reads = mode[0] == 'r' || std::string(mode).find('+') != std::string::npos;
+      EXPECT_EQ(result.out, reads ? "null, errno ENXIO\n" : "opened\n");
+    }
+  }
+  close(master);
 }
 
 // A link to /dev/null stands for a file that keeps nothing: it opens in every mode, reads

@@ -116,4 +116,23 @@ TEST_P(FifoInPlaceOfAFile, RunEndsWithTheFilesOutcome) {
 INSTANTIATE_TEST_SUITE_P(LibraryFiles, FifoInPlaceOfAFile, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<TFifoCase>& info) { return info.param.name; });
 
+// A count file linked to a pseudo-terminal's master, which gives nothing to read: the
+// subscription once waited for ever; the run now stops as for a FIFO.
+TEST(TerminalInPlaceOfACountFile, RunStopsAsForAFifo) {
+  wuxtest::TempDir dir;
+  ASSERT_EQ(mkdir(dir.File("flow").c_str(), 0755), 0);
+  ASSERT_EQ(symlink("/dev/ptmx", dir.File("flow/0000000a.con").c_str()), 0);
+  wuxtest::ChildResult result = wuxtest::RunInChild(
+      [&] {
+        if (chdir(dir.Path().c_str()) != 0) return;
+        CZenqFtdcMduserApi* api = wuxtest::CreateMduser(kFlowPath);
+        api->SubscribeTopic(10, static_cast<TResumeType>(1));
+        InitAndRelease(api);
+      },
+      wuxtest::kChildWaitMs);
+  ASSERT_TRUE(result.exited) << "signal " << result.status << "\n" << result.out << result.err;
+  EXPECT_EQ(result.status, 1) << result.out << result.err;
+  EXPECT_EQ(Diagnostics(result.out), std::vector<std::string>{kCountFileMessage}) << result.out;
+}
+
 }  // namespace
