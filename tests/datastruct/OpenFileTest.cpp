@@ -34,6 +34,15 @@ std::string ReadAll(const std::string& path) {
   return text;
 }
 
+// For a child's output: "opened", or "null" with errno's name when it is ENXIO.
+void PrintOpenOutcome(const std::string& path, const char* mode) {
+  if (OpenFileNormalized(path.c_str(), mode) != nullptr) {
+    printf("opened\n");
+  } else {
+    printf("null, errno %s\n", errno == ENXIO ? "ENXIO" : std::to_string(errno).c_str());
+  }
+}
+
 }  // namespace
 
 TEST(OpenFileNormalized, BackslashSlashAndDollarAreSeparators) {
@@ -95,12 +104,7 @@ TEST(OpenFileNormalized, FifoIsRefusedInEveryModeWithoutWaiting) {
               printf("other end not opened\n");
               return;
             }
-            FILE* file = OpenFileNormalized(fifo.c_str(), mode);
-            if (file != nullptr) {
-              printf("opened\n");
-            } else {
-              printf("null, errno %s\n", errno == ENXIO ? "ENXIO" : std::to_string(errno).c_str());
-            }
+            PrintOpenOutcome(fifo, mode);
           },
           5000);
       EXPECT_TRUE(result.exited) << "signal " << result.status;
@@ -132,12 +136,7 @@ TEST(OpenFileNormalized, TerminalIsRefusedInTheModesThatRead) {
       SCOPED_TRACE(path + " " + mode);
       wuxtest::ChildResult result = wuxtest::RunInChild(
           [&] {
-            FILE* file = OpenFileNormalized(path.c_str(), mode);
-            if (file != nullptr) {
-              printf("opened\n");
-            } else {
-              printf("null, errno %s\n", errno == ENXIO ? "ENXIO" : std::to_string(errno).c_str());
-            }
+            PrintOpenOutcome(path, mode);
           },
           5000);
       EXPECT_TRUE(result.exited) << "signal " << result.status;
