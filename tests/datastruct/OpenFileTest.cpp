@@ -233,3 +233,58 @@ TEST(OpenFileNormalized, RegularFilesOpenAsWithFopen) {
     }
   }
 }
+
+namespace {
+
+// Sets the process's umask for its lifetime.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : before_(umask(mask)) {}
+  ~ScopedUmask() { umask(before_); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+ private:
+  mode_t before_;
+};
+
+// A file's permission bits in octal, "0644"; "<missing>" when there is no such file.
+std::string Permissions(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) {
+    return "<missing>";
+  }
+  char text[8];
+  snprintf(text, sizeof(text), "%04o", static_cast<unsigned>(info.st_mode & 07777));
+  return text;
+}
+
+}  // namespace
+
+// A file that an append makes (a log, a count file) gets 0666 less the umask, as fopen's
+// and as one made by "w": under an open umask others may read it, under a closed one not.
+TEST(OpenFileNoFifo, NewFilesGetFopensPermissionsUnderEveryUmask) {
+  for (mode_t mask : {0000, 0002, 0022, 0027, 0077}) {
+    for (const char* mode : {"a", "a+", "ab", "a+b", "w", "w+"}) {
+      char trace[32];
+      snprintf(trace, sizeof(trace), "%s, umask %04o", mode, static_cast<unsigned>(mask));
+      SCOPED_TRACE(trace);
+      char made[8];
+      snprintf(made, sizeof(made), "%04o", static_cast<unsigned>(0666 & ~mask));
+      wuxtest::TempDir dir;
+      const std::string ours = dir.File("ours.con");
+      const std::string theirs = dir.File("theirs.con");
+      {
+        ScopedUmask scoped(mask);
+        FILE* file = fopen(theirs.c_str(), mode);
+        ASSERT_NE(file, nullptr);
+        fclose(file);
+        file = OpenFileNoFifo(ours.c_str(), mode);
+        ASSERT_NE(file, nullptr) << errno;
+        fclose(file);
+      }
+      EXPECT_EQ(Permissions(theirs), made);
+      EXPECT_EQ(Permissions(ours), Permissions(theirs));
+    }
+  }
+}

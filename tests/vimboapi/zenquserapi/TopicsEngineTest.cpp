@@ -872,3 +872,164 @@ TEST_F(TopicsEngine, LoginsWhileReturnsArriveCarryTheTopicsCountOfTheirTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A topic subscribed while a session is up, inside OnFrontConnected (no login sent yet) or
+// after the login's answer, is followed on that session like one subscribed before it: the
+// front's packages pass its subscriber, so its count file moves into the login's day and
+// counts them, and the next run's login resumes after them. A named topic counts its
+// packages; one subscribed by number stores the last one's number, here the same.
+TEST_F(TopicsEngine, TopicSubscribedWhileTheSessionIsUpIsFollowedOnIt) {
+  const int today = DateToDays("20261215");
+  const struct {
+    const char* name;
+    void (*subscribe)(CFtdcUserApiImplBase*);  // resume type 1
+    uint16_t series;
+    const char* file;
+  } topics[] = {
+      {"Private", [](CFtdcUserApiImplBase* e) { e->SubscribePrivateTopic(1); }, 2, "Private.con"},
+      {"Public", [](CFtdcUserApiImplBase* e) { e->SubscribePublicTopic(1); }, 3, "Public.con"},
+      {"User", [](CFtdcUserApiImplBase* e) { e->SubscribeUserTopic(1); }, 5, "User.con"},
+      {"ForQuote", [](CFtdcUserApiImplBase* e) { e->SubscribeForQuote(1); }, 6, "ForQuote.con"},
+      {"topic 10", [](CFtdcUserApiImplBase* e) { e->SubscribeTopic(10, 1); }, 10, "0000000a.con"},
+  };
+  enum class When { kInOnFrontConnected, kAfterTheLoginsAnswer };
+  int connections = 0;
+  for (When when : {When::kInOnFrontConnected, When::kAfterTheLoginsAnswer}) {
+    for (const auto& t : topics) {
+      SCOPED_TRACE(std::string(t.name) +
+                   (when == When::kInOnFrontConnected ? ", in OnFrontConnected" : ", after the login's answer"));
+      Drop();
+      std::remove(dir_.File(t.file).c_str());
+      std::remove(dir_.File("TraderApiresume.con").c_str());
+      front_.ClearScript();
+      front_.ClearRequests();
+      front_.CreateTopic(t.series);
+      AnswerLogin("20261215", 1);
+      Make();
+      if (when == When::kInOnFrontConnected) spi_->onConnected = [this, &t] { t.subscribe(engine_); };
+      Connect(++connections);
+      CFTDZenqReqUserLoginField login = LoginRecord();
+      ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+      ASSERT_TRUE(spi_->WaitFor("login"));
+      ASSERT_EQ(spi_->Events("login"), std::vector<std::string>{"login day=20261215 error=0"});
+      if (when == When::kAfterTheLoginsAnswer) {
+        t.subscribe(engine_);
+        // The front sends a topic only to a connection that follows it.
+        ASSERT_TRUE(front_.FollowTopic(t.series, 0));
+      }
+      for (const char* localId : {"1", "2", "3"}) {
+        CFTDZenqOrderField order;
+        std::strcpy(order.OrderLocalID, localId);
+        front_.PushTopic(TTestPackage(0x5033, t.series).Add(order));
+      }
+      ASSERT_TRUE(spi_->WaitFor("return 3"));
+      // The callback comes before the package is counted into the file.
+      const std::string counted = topicstest::CountFileText(today, 3);
+      for (int i = 0; i < 1000 && ReadAll(dir_.File(t.file)) != counted; ++i) poll(nullptr, 0, 5);
+      EXPECT_EQ(ReadAll(dir_.File(t.file)), counted);
+
+      Drop();
+      front_.ClearRequests();
+      Make();
+      t.subscribe(engine_);
+      Connect(++connections);
+      std::vector<std::pair<int, int>> resumed{{1, 0}, {4, 0}, {t.series, 3}};
+      std::sort(resumed.begin(), resumed.end());
+      EXPECT_EQ(LoginDisseminations(), resumed);
+    }
+  }
+}
+
+// A login answer the engine does not take (an error, a trading day that is no date, one
+// without its response information or without its login record) gives the session no
+// day: a topic subscribed after it keeps the day and count of its file, and the next
+// login asks that count.
+TEST_F(TopicsEngine, TopicSubscribedAfterARefusedLoginAnswerKeepsItsCount) {
+  const int today = DateToDays("20261215");
+  CFTDZenqRspUserLoginField dated;
+  std::strcpy(dated.TradingDay, "20261215");
+  dated.DataCenterID = 1;
+  CFTDZenqRspUserLoginField undated = dated;
+  std::strcpy(undated.TradingDay, "2026AB14");
+  CFTDZenqRspInfoField success;
+  success.ErrorID = 0;
+  CFTDZenqRspInfoField failure;
+  failure.ErrorID = 3;
+  const struct {
+    const char* name;
+    TTestPackage answer;
+  } cases[] = {
+      {"an error", TTestPackage(kTidRspUserLogin, 0).Add(dated).Add(failure)},
+      {"a day that is no date", TTestPackage(kTidRspUserLogin, 0).Add(undated).Add(success)},
+      {"no response information", TTestPackage(kTidRspUserLogin, 0).Add(dated)},
+      {"no login record", TTestPackage(kTidRspUserLogin, 0).Add(success)},
+  };
+  const std::string stored = topicstest::CountFileText(today, 500);
+  int connections = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Drop();
+    WriteAll(dir_.File("TraderApiresume.con"), "1,20261215,1\n");
+    WriteAll(dir_.File("Private.con"), stored);
+    WriteAll(dir_.File("0000000a.con"), stored);
+    front_.ClearScript();
+    front_.Answer(kTidUserLogin, {c.answer});
+    front_.ClearRequests();
+    Make();
+    Connect(++connections);
+    CFTDZenqReqUserLoginField login = LoginRecord();
+    ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+    ASSERT_TRUE(spi_->WaitFor("login"));
+
+    engine_->SubscribePrivateTopic(1);
+    engine_->SubscribeTopic(10, 1);
+    EXPECT_EQ(ReadAll(dir_.File("Private.con")), stored);
+    EXPECT_EQ(ReadAll(dir_.File("0000000a.con")), stored);
+    front_.ClearRequests();
+    EXPECT_EQ(LoginDisseminations(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 500}, {4, 0}, {10, 500}}));
+  }
+}
+
+// A new run of the front numbers the private topic from below the count the client
+// stored. The login on the new connection is told where the topic starts and the count
+// moves back to it, although the last connection delivered packages of the topic: the new
+// run's returns reach the application once, with no disconnection, and are counted.
+TEST_F(TopicsEngine, NewRunOfTheFrontBelowTheStoredCountDeliversOnTheNextConnection) {
+  const int today = DateToDays("20261215");
+  engine_->SubscribePrivateTopic(1);
+  front_.CreateTopic(2, 1001, TTopicStart::kAfterCountFromFirst);
+  auto push = [this](const char* localId) {
+    CFTDZenqOrderField order;
+    std::strcpy(order.OrderLocalID, localId);
+    front_.PushTopic(TTestPackage(0x5033, 2).Add(order));
+  };
+  for (const char* localId : {"1", "2", "3"}) push(localId);
+  AnswerLogin("20261215", 1);
+  Connect();
+  CFTDZenqReqUserLoginField login = LoginRecord();
+  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+  ASSERT_TRUE(spi_->WaitFor("return 3"));
+  const std::string delivered = topicstest::CountFileText(today, 1003);
+  for (int i = 0; i < 1000 && ReadAll(dir_.File("Private.con")) != delivered; ++i) poll(nullptr, 0, 5);
+  ASSERT_EQ(ReadAll(dir_.File("Private.con")), delivered);
+
+  // The connection ends; the front's next run starts the topic at 11.
+  ASSERT_TRUE(front_.Disconnect());
+  ASSERT_TRUE(spi_->WaitFor("disconnected"));
+  front_.CreateTopic(2, 11, TTopicStart::kAfterCountFromFirst);
+  for (const char* localId : {"4", "5"}) push(localId);
+  ASSERT_TRUE(spi_->WaitFor("connected", 2));
+  front_.ClearRequests();
+  EXPECT_EQ(LoginDisseminations(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 1003}, {4, 0}}));
+  EXPECT_TRUE(spi_->WaitFor("return 5"));
+  const std::string counted = topicstest::CountFileText(today, 12);
+  for (int i = 0; i < 1000 && ReadAll(dir_.File("Private.con")) != counted; ++i) poll(nullptr, 0, 5);
+  EXPECT_EQ(ReadAll(dir_.File("Private.con")), counted);
+  EXPECT_EQ(spi_->Events("return"),
+            (std::vector<std::string>{"return 1", "return 2", "return 3", "return 4", "return 5"}));
+  EXPECT_EQ(spi_->Events("disconnected").size(), 1u);
+}
+
+}  // namespace
