@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <memory>
 #include <string>
@@ -164,6 +165,33 @@ class TopicsEngine : public ::testing::Test {
     CFTDZenqRspInfoField info;
     info.ErrorID = errorId;
     front_.Answer(kTidUserLogin, {TTestPackage(kTidRspUserLogin, 0).Add(rsp).Add(info)});
+  }
+
+  // Pushes order returns of the given local ids onto the front's topic of series.
+  void PushReturns(std::initializer_list<const char*> localIds, uint16_t series = 2) {
+    for (const char* localId : localIds) {
+      CFTDZenqOrderField order;
+      std::strcpy(order.OrderLocalID, localId);
+      front_.PushTopic(TTestPackage(0x5033, series).Add(order));
+    }
+  }
+  // Subscribes the private topic with type 1 over a front whose topic starts at 1001 and
+  // holds returns 1 to 3, logs in (answered with 20261215) and waits for the returns.
+  void LogInAndReceiveReturnsFrom1001() {
+    engine_->SubscribePrivateTopic(1);
+    front_.CreateTopic(2, 1001, TTopicStart::kAfterCountFromFirst);
+    PushReturns({"1", "2", "3"});
+    AnswerLogin("20261215", 1);
+    Connect();
+    CFTDZenqReqUserLoginField login = LoginRecord();
+    ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
+    ASSERT_TRUE(spi_->WaitFor("return 3"));
+  }
+  // The text of the flow directory's file once it reads expected, else after about 5 s:
+  // a topic's callback comes before its package is counted into the file.
+  std::string FileOnceItReads(const char* name, const std::string& expected) {
+    for (int i = 0; i < 1000 && ReadAll(dir_.File(name)) != expected; ++i) poll(nullptr, 0, 5);
+    return ReadAll(dir_.File(name));
   }
 
   wuxtest::TempDir dir_;
@@ -459,11 +487,7 @@ TEST_F(TopicsEngine, SubscriptionBeforeTheLoginsAnswerJudgesCountsByTheDayTheLog
     WriteAll(dir_.File("00000002.con"), topicstest::CountFileText(c.lateFilePhase, 500));
     // Today's topic holds numbers both sides of the stored count.
     front_.CreateTopic(2, 498, TTopicStart::kAfterCountFromFirst);
-    for (const char* localId : {"1", "2", "3", "4", "5", "6"}) {
-      CFTDZenqOrderField order;
-      std::strcpy(order.OrderLocalID, localId);
-      front_.PushTopic(TTestPackage(0x5033, 2).Add(order));
-    }
+    PushReturns({"1", "2", "3", "4", "5", "6"});
     front_.ClearRequests();
     front_.ClearScript();
     // The login is answered only once the subscription arrived, and before the front
@@ -497,8 +521,7 @@ TEST_F(TopicsEngine, SubscriptionBeforeTheLoginsAnswerJudgesCountsByTheDayTheLog
     EXPECT_EQ(spi_->Events("return"), c.returns);
     EXPECT_EQ(spi_->Events("disconnected"), std::vector<std::string>{});
     const std::string counted = topicstest::CountFileText(today, 503);
-    for (int i = 0; i < 1000 && ReadAll(dir_.File("00000002.con")) != counted; ++i) poll(nullptr, 0, 5);
-    EXPECT_EQ(ReadAll(dir_.File("00000002.con")), counted);
+    EXPECT_EQ(FileOnceItReads("00000002.con", counted), counted);
   }
 }
 
@@ -553,29 +576,15 @@ TEST_F(TopicsEngine, AnnouncementAfterAReplayDeliversNothingTwice) {
   WriteAll(dir_.File("Private.con"), topicstest::CountFileText(DateToDays("20261215"), 5000));
   Drop();
   Make();
-  engine_->SubscribePrivateTopic(1);
-  front_.CreateTopic(2, 1001, TTopicStart::kAfterCountFromFirst);
-  auto push = [this](const char* localId) {
-    CFTDZenqOrderField order;
-    std::strcpy(order.OrderLocalID, localId);
-    front_.PushTopic(TTestPackage(0x5033, 2).Add(order));
-  };
-  for (const char* localId : {"1", "2", "3"}) push(localId);
-  AnswerLogin("20261215", 1);
-  Connect();
-  CFTDZenqReqUserLoginField login = LoginRecord();
-  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
-  ASSERT_TRUE(spi_->WaitFor("return 3"));
+  ASSERT_NO_FATAL_FAILURE(LogInAndReceiveReturnsFrom1001());
 
   ASSERT_TRUE(front_.FollowTopic(2, 0));
-  push("4");
+  PushReturns({"4"});
   ASSERT_TRUE(spi_->WaitFor("return 4"));
   EXPECT_EQ(spi_->Events("return"), (std::vector<std::string>{"return 1", "return 2", "return 3", "return 4"}));
   EXPECT_EQ(spi_->Events("disconnected"), std::vector<std::string>{});
-  // The callback comes before the package is counted into the file.
   const std::string counted = topicstest::CountFileText(DateToDays("20261215"), 1004);
-  for (int i = 0; i < 1000 && ReadAll(dir_.File("Private.con")) != counted; ++i) poll(nullptr, 0, 5);
-  EXPECT_EQ(ReadAll(dir_.File("Private.con")), counted);
+  EXPECT_EQ(FileOnceItReads("Private.con", counted), counted);
 }
 
 TEST_F(TopicsEngine, FailedOrMalformedLoginAnswersKeepPhases) {
@@ -919,16 +928,10 @@ TEST_F(TopicsEngine, TopicSubscribedWhileTheSessionIsUpIsFollowedOnIt) {
         // The front sends a topic only to a connection that follows it.
         ASSERT_TRUE(front_.FollowTopic(t.series, 0));
       }
-      for (const char* localId : {"1", "2", "3"}) {
-        CFTDZenqOrderField order;
-        std::strcpy(order.OrderLocalID, localId);
-        front_.PushTopic(TTestPackage(0x5033, t.series).Add(order));
-      }
+      PushReturns({"1", "2", "3"}, t.series);
       ASSERT_TRUE(spi_->WaitFor("return 3"));
-      // The callback comes before the package is counted into the file.
       const std::string counted = topicstest::CountFileText(today, 3);
-      for (int i = 0; i < 1000 && ReadAll(dir_.File(t.file)) != counted; ++i) poll(nullptr, 0, 5);
-      EXPECT_EQ(ReadAll(dir_.File(t.file)), counted);
+      EXPECT_EQ(FileOnceItReads(t.file, counted), counted);
 
       Drop();
       front_.ClearRequests();
@@ -998,35 +1001,21 @@ TEST_F(TopicsEngine, TopicSubscribedAfterARefusedLoginAnswerKeepsItsCount) {
 // run's returns reach the application once, with no disconnection, and are counted.
 TEST_F(TopicsEngine, NewRunOfTheFrontBelowTheStoredCountDeliversOnTheNextConnection) {
   const int today = DateToDays("20261215");
-  engine_->SubscribePrivateTopic(1);
-  front_.CreateTopic(2, 1001, TTopicStart::kAfterCountFromFirst);
-  auto push = [this](const char* localId) {
-    CFTDZenqOrderField order;
-    std::strcpy(order.OrderLocalID, localId);
-    front_.PushTopic(TTestPackage(0x5033, 2).Add(order));
-  };
-  for (const char* localId : {"1", "2", "3"}) push(localId);
-  AnswerLogin("20261215", 1);
-  Connect();
-  CFTDZenqReqUserLoginField login = LoginRecord();
-  ASSERT_EQ(0, engine_->ReqUserLogin(&login, 1));
-  ASSERT_TRUE(spi_->WaitFor("return 3"));
+  ASSERT_NO_FATAL_FAILURE(LogInAndReceiveReturnsFrom1001());
   const std::string delivered = topicstest::CountFileText(today, 1003);
-  for (int i = 0; i < 1000 && ReadAll(dir_.File("Private.con")) != delivered; ++i) poll(nullptr, 0, 5);
-  ASSERT_EQ(ReadAll(dir_.File("Private.con")), delivered);
+  ASSERT_EQ(FileOnceItReads("Private.con", delivered), delivered);
 
   // The connection ends; the front's next run starts the topic at 11.
   ASSERT_TRUE(front_.Disconnect());
   ASSERT_TRUE(spi_->WaitFor("disconnected"));
   front_.CreateTopic(2, 11, TTopicStart::kAfterCountFromFirst);
-  for (const char* localId : {"4", "5"}) push(localId);
+  PushReturns({"4", "5"});
   ASSERT_TRUE(spi_->WaitFor("connected", 2));
   front_.ClearRequests();
   EXPECT_EQ(LoginDisseminations(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 1003}, {4, 0}}));
   EXPECT_TRUE(spi_->WaitFor("return 5"));
   const std::string counted = topicstest::CountFileText(today, 12);
-  for (int i = 0; i < 1000 && ReadAll(dir_.File("Private.con")) != counted; ++i) poll(nullptr, 0, 5);
-  EXPECT_EQ(ReadAll(dir_.File("Private.con")), counted);
+  EXPECT_EQ(FileOnceItReads("Private.con", counted), counted);
   EXPECT_EQ(spi_->Events("return"),
             (std::vector<std::string>{"return 1", "return 2", "return 3", "return 4", "return 5"}));
   EXPECT_EQ(spi_->Events("disconnected").size(), 1u);
