@@ -33,27 +33,28 @@ constexpr unsigned kTopic = 2;  // the exchange's one topic that resumes after a
 
 enum class Subscribed { kAfterTheLogin, kBeforeInit };
 
-// One run of the market-data object on a flow directory: subscribes the topic with type 1
-// when told, logs in and subscribes an instrument right after the login's answer. Logs the
-// topic's packages by number, and connections, logins and disconnections.
+// One run of the market-data object on a flow directory: subscribes a topic (the
+// exchange's by default) with type 1 when told, logs in and subscribes an instrument right
+// after the login's answer. Logs the exchange topic's packages by number, connections,
+// logins, disconnections and the instrument subscriptions' answers.
 class MdRun final : public CZenqFtdcMduserSpi {
  public:
-  MdRun(const std::string& flowPath, const std::string& front, Subscribed when) {
+  MdRun(const std::string& flowPath, const std::string& front, Subscribed when, unsigned topic = kTopic) {
     m_pApi = CZenqFtdcMduserApi::CreateFtdcMduserApi(flowPath.c_str());
     m_pApi->RegisterSpi(this);
     m_pApi->RegisterFront(front.c_str());
-    if (when == Subscribed::kBeforeInit) m_pApi->SubscribeTopic(kTopic, static_cast<TResumeType>(1));
+    if (when == Subscribed::kBeforeInit) m_pApi->SubscribeTopic(topic, static_cast<TResumeType>(1));
     m_pApi->Init();
     EXPECT_TRUE(log.WaitFor("connected"));
     CFTDZenqReqUserLoginField login = wuxtest::DemoLogin<CFTDZenqReqUserLoginField>();
     EXPECT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
     EXPECT_TRUE(log.WaitFor("login 0"));
-    if (when == Subscribed::kAfterTheLogin) m_pApi->SubscribeTopic(kTopic, static_cast<TResumeType>(1));
-    char instrument[] = "cu2501";
-    char* instruments[] = {instrument};
-    EXPECT_EQ(m_pApi->SubMarketData(instruments, 1), 0);
+    if (when == Subscribed::kAfterTheLogin) m_pApi->SubscribeTopic(topic, static_cast<TResumeType>(1));
+    EXPECT_EQ(m_pApi->SubMarketData(m_Instruments, 1), 0);
   }
   ~MdRun() { m_pApi->Release(); }
+
+  int Unsubscribe() { return m_pApi->UnSubMarketData(m_Instruments, 1); }
 
   // The topic's packages and any disconnection, once the package numbered last came.
   Lines Until(int last) {
@@ -70,6 +71,12 @@ class MdRun final : public CZenqFtdcMduserSpi {
   void OnRspUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField* info, int, bool) override {
     log.Add("login " + std::to_string(info == nullptr ? -1 : info->ErrorID));
   }
+  void OnRspSubMarketData(CFTDZenqSpecificInstrumentField* instrument, CFTDZenqRspInfoField*, int, bool) override {
+    log.Add("sub " + std::string(instrument != nullptr ? instrument->InstrumentID : ""));
+  }
+  void OnRspUnSubMarketData(CFTDZenqSpecificInstrumentField* instrument, CFTDZenqRspInfoField*, int, bool) override {
+    log.Add("unsub " + std::string(instrument != nullptr ? instrument->InstrumentID : ""));
+  }
   void OnPackageStart(int topic, int sequenceNo) override {
     if (topic == static_cast<int>(kTopic)) log.Add("topic " + std::to_string(sequenceNo));
   }
@@ -78,6 +85,8 @@ class MdRun final : public CZenqFtdcMduserSpi {
 
  private:
   CZenqFtdcMduserApi* m_pApi;  // owned; ended by Release
+  char m_Instrument[7] = "cu2501";
+  char* m_Instruments[1] = {m_Instrument};
 };
 
 Lines Topic(int first, int last) {
@@ -170,43 +179,14 @@ TEST_F(MduserApiTopicsTest, TopicSubscribedByNumberIsDeliveredOnceAndResumedByTh
 // it was once moved into the login's day like a topic, its count restarted at 0, and the
 // next answer was a gap that ended the connection at every login.
 TEST_F(MduserApiTopicsTest, RequestTopicSubscribedByNumberAfterTheLoginKeepsTheConnection) {
-  class Run final : public CZenqFtdcMduserSpi {
-   public:
-    void OnFrontConnected() override { log.Add("connected"); }
-    void OnFrontDisconnected(int reason) override { log.Add("disconnected " + std::to_string(reason)); }
-    void OnRspUserLogin(CFTDZenqRspUserLoginField*, CFTDZenqRspInfoField* info, int, bool) override {
-      log.Add("login " + std::to_string(info == nullptr ? -1 : info->ErrorID));
-    }
-    void OnRspSubMarketData(CFTDZenqSpecificInstrumentField* instrument, CFTDZenqRspInfoField*, int, bool) override {
-      log.Add("sub " + std::string(instrument != nullptr ? instrument->InstrumentID : ""));
-    }
-    void OnRspUnSubMarketData(CFTDZenqSpecificInstrumentField* instrument, CFTDZenqRspInfoField*, int, bool) override {
-      log.Add("unsub " + std::string(instrument != nullptr ? instrument->InstrumentID : ""));
-    }
-    wuxtest::CallbackLog log;
-  };
   for (unsigned topic : {1u, 65537u}) {
     SCOPED_TRACE(topic);
     wuxtest::TempDir flow;
     ExchangeRun exchange(0, wuxtest::LocalTime(9, 0, 0));
-    Run run;
-    CZenqFtdcMduserApi* api = CZenqFtdcMduserApi::CreateFtdcMduserApi((flow.Path() + "/").c_str());
-    api->RegisterSpi(&run);
-    api->RegisterFront(exchange.front.Location().c_str());
-    api->Init();
-    ASSERT_TRUE(run.log.WaitFor("connected"));
-    CFTDZenqReqUserLoginField login = wuxtest::DemoLogin<CFTDZenqReqUserLoginField>();
-    EXPECT_EQ(api->ReqUserLogin(&login, 1), 0);
-    EXPECT_TRUE(run.log.WaitFor("login 0"));
-
-    api->SubscribeTopic(topic, static_cast<TResumeType>(1));
-    char instrument[] = "cu2501";
-    char* instruments[] = {instrument};
-    EXPECT_EQ(api->SubMarketData(instruments, 1), 0);
+    MdRun run(flow.Path() + "/", exchange.front.Location(), Subscribed::kAfterTheLogin, topic);
     EXPECT_TRUE(run.log.WaitFor("sub cu2501"));
-    EXPECT_EQ(api->UnSubMarketData(instruments, 1), 0);
+    EXPECT_EQ(run.Unsubscribe(), 0);
     EXPECT_TRUE(run.log.WaitFor("unsub cu2501"));
-    api->Release();
     EXPECT_EQ(run.log.Matching("disconnected"), Lines());
     EXPECT_EQ(run.log.Count("login"), 1u);
   }
