@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "datastruct/OpenFile.h"
 #include "deepsupervise/CryptoPrimitives.h"
 #include "event/EventMonitor.h"
 #include "event/FatalError.h"
 
 using tavir_wux::CEventMonitor;
 using tavir_wux::LOG_ERROR;
+using tavir_wux::OpenFileForReading;
 
 namespace {
 
@@ -79,7 +81,7 @@ bool SaltedDigits(const char* sha256Passwd, const char* salt, char* digits) {
 
 // Reads at most max + 1 bytes; false when the file cannot be opened.
 bool ReadFile(const char* path, size_t max, std::string* content) {
-  FILE* file = fopen(path, "rb");
+  FILE* file = OpenFileForReading(path);
   if (file == nullptr) return false;
   content->assign(max + 1, '\0');
   size_t n = fread(&(*content)[0], 1, content->size(), file);

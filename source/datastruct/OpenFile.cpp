@@ -19,6 +19,12 @@ FILE* Refuse(int fd, int error) {
   return nullptr;
 }
 
+// The stream of an open descriptor; null, with fd closed, when none can be made.
+FILE* StreamOf(int fd, const char* mode) {
+  FILE* file = fdopen(fd, mode);
+  return file != nullptr ? file : Refuse(fd, errno);
+}
+
 }  // namespace
 
 FILE* OpenFileNoFifo(const char* path, const char* mode) {
@@ -43,8 +49,9 @@ FILE* OpenFileNoFifo(const char* path, const char* mode) {
   }
   // Without O_NONBLOCK, opening a FIFO waits for its other end. With it, opening one for
   // writing fails with ENXIO while nobody reads, and opening one otherwise succeeds at
-  // once, so that fstat can tell it from a file.
-  const int fd = open(path, flags | O_NONBLOCK, 0666);
+  // once, so that fstat can tell it from a file. O_NOCTTY: a terminal opened (even to be
+  // refused) never becomes the controlling terminal of a session leader that has none.
+  const int fd = open(path, flags | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd < 0) {
     return nullptr;
   }
@@ -66,11 +73,15 @@ FILE* OpenFileNoFifo(const char* path, const char* mode) {
   if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
     return Refuse(fd, errno);
   }
-  FILE* file = fdopen(fd, mode);
-  if (file == nullptr) {
-    return Refuse(fd, errno);
+  return StreamOf(fd, mode);
+}
+
+FILE* OpenFileForReading(const char* path) {
+  if (path == nullptr) {
+    return nullptr;
   }
-  return file;
+  const int fd = open(path, O_RDONLY | O_NOCTTY);
+  return fd < 0 ? nullptr : StreamOf(fd, "rb");
 }
 
 FILE* OpenFileNormalized(const char* path, const char* mode) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "datastruct/OpenFile.h"
+
 #ifndef WUX_DS_PUBLIC_KEY_A
 #define WUX_DS_PUBLIC_KEY_A ""
 #endif
@@ -46,7 +48,7 @@ std::string CKeyConfig::GetDecryptKeyFile() {
 
 std::string CKeyConfig::ReadDecryptKey() {
   std::string path = GetDecryptKeyFile();
-  FILE* file = path.empty() ? nullptr : fopen(path.c_str(), "rb");
+  FILE* file = path.empty() ? nullptr : tavir_wux::OpenFileForReading(path.c_str());
   if (file == nullptr) return std::string();
   std::string text(kMaxKeyFileSize + 1, '\0');
   size_t n = fread(&text[0], 1, text.size(), file);

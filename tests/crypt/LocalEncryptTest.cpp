@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -16,6 +17,7 @@
 
 #include "event/EventMonitor.h"
 #include "support/ChildProcess.h"
+#include "support/PseudoTerminal.h"
 #include "support/ReportRecorder.h"
 #include "support/TempDir.h"
 
@@ -279,6 +281,30 @@ TEST_F(CryptKeyFiles, BadKeyFilesGiveAnEmptyPassword) {
   // A short password file counts its missing bytes as zero: no block decrypts.
   WriteFile(passwordFile, EncryptPassword("s3cret").substr(0, 100));
   EXPECT_EQ(Decrypt(), std::string(64, '\0'));
+}
+
+// A daemon (the leader of its session, without a controlling terminal) whose key and
+// password files are links to a terminal's slave reads them without the terminal
+// becoming its controlling terminal; they hold nothing, so no password comes of them.
+TEST_F(CryptKeyFiles, FilesOnATerminalAreNoControllingTerminal) {
+  wuxtest::PseudoTerminal terminal;
+  if (!terminal.Ok()) {
+    GTEST_SKIP() << "no pseudo-terminal here";
+  }
+  for (const std::string& file : {keyFile, passwordFile}) {
+    ASSERT_EQ(std::remove(file.c_str()), 0);
+    ASSERT_EQ(symlink(terminal.SlavePath().c_str(), file.c_str()), 0);
+  }
+  wuxtest::ChildResult result = wuxtest::RunInChild(
+      [&] {
+        if (!wuxtest::LeadNewSession()) return;
+        char password[8] = "#";
+        getPrivateDecrypt(passwordFile.c_str(), keyFile.c_str(), password, sizeof(password));
+        printf("password \"%s\", %s\n", password, wuxtest::ControllingTerminalState());
+      },
+      5000);
+  EXPECT_TRUE(result.exited) << "signal " << result.status;
+  EXPECT_EQ(result.out, "password \"\", no controlling terminal\n");
 }
 
 TEST_F(CryptKeyFiles, FatalConditionsStopTheProcess) {

@@ -8,9 +8,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/PseudoTerminal.h"
 #include "support/TempDir.h"
 
 using namespace tavir_wux;
@@ -122,15 +125,15 @@ TEST(OpenFileNormalized, FifoIsRefusedInEveryModeWithoutWaiting) {
 // to a terminal does. Run in a child, so that the test process gains no controlling
 // terminal.
 TEST(OpenFileNormalized, TerminalIsRefusedInTheModesThatRead) {
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+  wuxtest::PseudoTerminal terminal;
+  if (!terminal.Ok()) {
     GTEST_SKIP() << "no pseudo-terminal here";
   }
   wuxtest::TempDir dir;
   const std::string masterLink = dir.File("Private.con");
   const std::string slaveLink = dir.File("0000000a.con");
   ASSERT_EQ(symlink("/dev/ptmx", masterLink.c_str()), 0);
-  ASSERT_EQ(symlink(ptsname(master), slaveLink.c_str()), 0);
+  ASSERT_EQ(symlink(terminal.SlavePath().c_str(), slaveLink.c_str()), 0);
   for (const std::string& path : {masterLink, slaveLink}) {
     for (const char* mode : kModes) {
       SCOPED_TRACE(path + " " + mode);
@@ -144,7 +147,44 @@ TEST(OpenFileNormalized, TerminalIsRefusedInTheModesThatRead) {
       EXPECT_EQ(result.out, reads ? "null, errno ENXIO\n" : "opened\n");
     }
   }
-  close(master);
+}
+
+// A daemon leads its session without a controlling terminal. Opening a terminal's slave
+// would make it the daemon's (in the modes that read, even where the open is then
+// refused), and the terminal's hang-up would then end the daemon with SIGHUP. Neither
+// opener gives a terminal that role, in any mode.
+TEST(OpenFileNoFifo, TerminalNeverBecomesTheControllingTerminal) {
+  struct Opener {
+    std::string name;
+    std::function<FILE*(const std::string&)> open;
+  };
+  std::vector<Opener> openers;
+  for (const char* mode : kModes) {
+    openers.push_back({mode, [mode](const std::string& path) { return OpenFileNormalized(path.c_str(), mode); }});
+  }
+  openers.push_back({"for reading", [](const std::string& path) { return OpenFileForReading(path.c_str()); }});
+  for (const Opener& opener : openers) {
+    SCOPED_TRACE(opener.name);
+    wuxtest::PseudoTerminal terminal;
+    if (!terminal.Ok()) {
+      GTEST_SKIP() << "no pseudo-terminal here";
+    }
+    wuxtest::TempDir dir;
+    const std::string link = dir.File("TraderApiresume.con");
+    ASSERT_EQ(symlink(terminal.SlavePath().c_str(), link.c_str()), 0);
+    wuxtest::ChildResult result = wuxtest::RunInChild(
+        [&] {
+          if (!wuxtest::LeadNewSession()) {
+            printf("no session of its own\n");
+            return;
+          }
+          opener.open(link);
+          printf("%s\n", wuxtest::ControllingTerminalState());
+        },
+        5000);
+    EXPECT_TRUE(result.exited) << "signal " << result.status;
+    EXPECT_EQ(result.out, "no controlling terminal\n");
+  }
 }
 
 // A link to /dev/null stands for a file that keeps nothing: it opens in every mode, reads

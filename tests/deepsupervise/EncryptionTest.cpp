@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <openssl/rsa.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,8 @@
 #include "deepsupervise/DeepSuperviseImpl.h"
 #include "deepsupervise/DeepSuperviseUserApiImpl.h"
 #include "deepsupervise/KeyConfig.h"
+#include "support/ChildProcess.h"
+#include "support/PseudoTerminal.h"
 #include "support/TempDir.h"
 
 using namespace tavir_deep_supervise;
@@ -383,6 +386,27 @@ TEST_F(TerminalInfo, DecryptionRefusals) {
   EXPECT_FALSE(api->DecryptData(good.c_str(), plain, sizeof(plain)));
   EXPECT_STREQ(plain, "decode failed!");
   EXPECT_FALSE(api->DecryptData(nullptr, plain, sizeof(plain)));
+}
+
+// A daemon (the leader of its session, without a controlling terminal) whose decryption
+// key file is a link to a terminal's slave reads it without the terminal becoming its
+// controlling terminal.
+TEST_F(TerminalInfo, DecryptKeyFileOnATerminalIsNoControllingTerminal) {
+  wuxtest::PseudoTerminal terminal;
+  if (!terminal.Ok()) {
+    GTEST_SKIP() << "no pseudo-terminal here";
+  }
+  ASSERT_EQ(remove(keyFile.c_str()), 0);
+  ASSERT_EQ(symlink(terminal.SlavePath().c_str(), keyFile.c_str()), 0);
+  wuxtest::ChildResult result = wuxtest::RunInChild(
+      [] {
+        if (!wuxtest::LeadNewSession()) return;
+        const size_t keyBytes = CKeyConfig::ReadDecryptKey().size();
+        printf("key of %zu bytes, %s\n", keyBytes, wuxtest::ControllingTerminalState());
+      },
+      5000);
+  EXPECT_TRUE(result.exited) << "signal " << result.status;
+  EXPECT_EQ(result.out, "key of 0 bytes, no controlling terminal\n");
 }
 
 TEST_F(TerminalInfo, PlainTextBeyond2048BytesIsRefused) {

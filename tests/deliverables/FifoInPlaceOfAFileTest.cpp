@@ -17,6 +17,7 @@
 
 #include "deliverables/LibraryObjects.h"
 #include "support/ChildProcess.h"
+#include "support/PseudoTerminal.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -133,6 +134,35 @@ TEST(TerminalInPlaceOfACountFile, RunStopsAsForAFifo) {
   ASSERT_TRUE(result.exited) << "signal " << result.status << "\n" << result.out << result.err;
   EXPECT_EQ(result.status, 1) << result.out << result.err;
   EXPECT_EQ(Diagnostics(result.out), std::vector<std::string>{kCountFileMessage}) << result.out;
+}
+
+// A daemon (a process that leads its session without a controlling terminal) whose
+// resume record or log is a link to a terminal's slave: the record is never read from it
+// but is written to it, and the log is written to it; the terminal never becomes the
+// daemon's controlling terminal, whose hang-up would end it with SIGHUP. A count file
+// stops the run before anything could be asked of the process; its modes are the open
+// helper's concern.
+TEST(TerminalInPlaceOfAFile, DaemonGainsNoControllingTerminal) {
+  for (const TFifoCase& c : kCases) {
+    if (c.stops) continue;
+    SCOPED_TRACE(c.name);
+    wuxtest::PseudoTerminal terminal;
+    if (!terminal.Ok()) {
+      GTEST_SKIP() << "no pseudo-terminal here";
+    }
+    wuxtest::TempDir dir;
+    ASSERT_EQ(mkdir(dir.File("flow").c_str(), 0755), 0);
+    ASSERT_EQ(symlink(terminal.SlavePath().c_str(), dir.File(c.fifo).c_str()), 0);
+    wuxtest::ChildResult result = wuxtest::RunInChild(
+        [&] {
+          if (chdir(dir.Path().c_str()) != 0 || !wuxtest::LeadNewSession()) return;
+          c.run();
+          fprintf(stderr, "%s\n", wuxtest::ControllingTerminalState());
+        },
+        wuxtest::kChildWaitMs);
+    ASSERT_TRUE(result.exited) << "signal " << result.status << "\n" << result.out << result.err;
+    EXPECT_EQ(result.err, "released\nno controlling terminal\n") << result.out;
+  }
 }
 
 }  // namespace
