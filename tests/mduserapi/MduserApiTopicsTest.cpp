@@ -32,25 +32,33 @@ typedef std::vector<std::string> Lines;
 constexpr unsigned kTopic = 2;  // the exchange's one topic that resumes after a count
 
 enum class Subscribed { kAfterTheLogin, kBeforeInit };
+enum class Instrument { kAfterTheLogin, kRightBeforeTheLogin };
 
 // One run of the market-data object on a flow directory: subscribes a topic (the
 // exchange's by default) with type 1 when told, logs in and subscribes an instrument right
-// after the login's answer. Logs the exchange topic's packages by number, connections,
-// logins, disconnections and the instrument subscriptions' answers.
+// after the login's answer (or right before the login). Logs the exchange topic's packages
+// by number, connections, logins, disconnections and the instrument subscriptions'
+// answers.
 class MdRun final : public CZenqFtdcMduserSpi {
  public:
-  MdRun(const std::string& flowPath, const std::string& front, Subscribed when, unsigned topic = kTopic) {
+  MdRun(const std::string& flowPath, const std::string& front, Subscribed when, unsigned topic = kTopic,
+        Instrument instrument = Instrument::kAfterTheLogin) {
     m_pApi = CZenqFtdcMduserApi::CreateFtdcMduserApi(flowPath.c_str());
     m_pApi->RegisterSpi(this);
     m_pApi->RegisterFront(front.c_str());
     if (when == Subscribed::kBeforeInit) m_pApi->SubscribeTopic(topic, static_cast<TResumeType>(1));
     m_pApi->Init();
     EXPECT_TRUE(log.WaitFor("connected"));
+    if (instrument == Instrument::kRightBeforeTheLogin) {
+      EXPECT_EQ(m_pApi->SubMarketData(m_Instruments, 1), 0);
+    }
     CFTDZenqReqUserLoginField login = wuxtest::DemoLogin<CFTDZenqReqUserLoginField>();
     EXPECT_EQ(m_pApi->ReqUserLogin(&login, 1), 0);
     EXPECT_TRUE(log.WaitFor("login 0"));
     if (when == Subscribed::kAfterTheLogin) m_pApi->SubscribeTopic(topic, static_cast<TResumeType>(1));
-    EXPECT_EQ(m_pApi->SubMarketData(m_Instruments, 1), 0);
+    if (instrument == Instrument::kAfterTheLogin) {
+      EXPECT_EQ(m_pApi->SubMarketData(m_Instruments, 1), 0);
+    }
   }
   ~MdRun() { m_pApi->Release(); }
 
@@ -177,13 +185,24 @@ TEST_F(MduserApiTopicsTest, TopicSubscribedByNumberIsDeliveredOnceAndResumedByTh
 // Topic 1 numbers the answers of the connection, which the market-data subscriptions get.
 // Subscribed by its number after the login (or by a number that the 16-bit cut makes 1),
 // it was once moved into the login's day like a topic, its count restarted at 0, and the
-// next answer was a gap that ended the connection at every login.
-TEST_F(MduserApiTopicsTest, RequestTopicSubscribedByNumberAfterTheLoginKeepsTheConnection) {
-  for (unsigned topic : {1u, 65537u}) {
-    SCOPED_TRACE(topic);
+// next answer was a gap that ended the connection at every login. The login's answer
+// moving it did the same to a subscription's answer that came before the login's (an
+// instrument subscribed right before the login), at the first login of every run.
+TEST_F(MduserApiTopicsTest, RequestTopicKeepsItsCountAndTheConnection) {
+  const struct {
+    const char* name;
+    unsigned topic;  // subscribed after the login
+    Instrument instrument;
+  } cases[] = {
+      {"topic 1 subscribed after the login", 1u, Instrument::kAfterTheLogin},
+      {"topic 65537 subscribed after the login", 65537u, Instrument::kAfterTheLogin},
+      {"an instrument subscribed right before the login", kTopic, Instrument::kRightBeforeTheLogin},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     wuxtest::TempDir flow;
     ExchangeRun exchange(0, wuxtest::LocalTime(9, 0, 0));
-    MdRun run(flow.Path() + "/", exchange.front.Location(), Subscribed::kAfterTheLogin, topic);
+    MdRun run(flow.Path() + "/", exchange.front.Location(), Subscribed::kAfterTheLogin, c.topic, c.instrument);
     EXPECT_TRUE(run.log.WaitFor("sub cu2501"));
     EXPECT_EQ(run.Unsubscribe(), 0);
     EXPECT_TRUE(run.log.WaitFor("unsub cu2501"));

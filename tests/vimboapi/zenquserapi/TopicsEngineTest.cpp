@@ -566,6 +566,68 @@ TEST_F(TopicsEngine, QueryTopicSubscribedByNumberAfterTheLoginKeepsItsCount) {
   }
 }
 
+// Topics 1 and 4 number the answers of the connection's requests (dialog and query). An
+// answer that comes before the login's answer (a request sent right before the login)
+// is counted, and the login's answer, which moves the other topics into its day, leaves
+// that count: the next answer follows it without a gap, and the connection holds. Moved
+// with the others, the count restarted at 0 and the next answer was a gap (0xA001), at
+// the first login of every run and at each new day.
+TEST_F(TopicsEngine, AnswerBeforeTheLoginsAnswerKeepsItsRequestTopicsCount) {
+  const struct {
+    const char* kind;
+    Flow flow;
+    uint16_t series;
+    uint32_t answerTid;  // the login's answer
+    int (CFtdcUserApiImplBase::*login)(CFTDZenqReqUserLoginField*, int);
+    const char* resumeRecord;
+    const char* connected;
+  } rows[] = {
+      {"TraderApi", Flow::Dialog, 1, kTidRspUserLogin, &CFtdcUserApiImplBase::ReqUserLogin, "TraderApiresume.con",
+       "connected"},
+      {"QryApi", Flow::Query, 4, 0x5040, &CFtdcUserApiImplBase::ReqQueryUserLogin, "QryApiresume.con",
+       "qry-connected"},
+  };
+  const uint32_t kTidRequest = 0x7001;
+  int connections = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.kind);
+    Drop();
+    front_.ClearScript();
+    // The first request's answer comes first, then the login's; the login itself is not
+    // answered, whenever it arrives.
+    front_.AnswerWith(kTidRequest, [&row](const TReceivedPackage& request) {
+      std::vector<TTestPackage> answers{TTestPackage(kTidRequest + 1, row.series)};
+      if (request.requestId == 2) {
+        CFTDZenqRspUserLoginField rsp;
+        std::strcpy(rsp.TradingDay, "20261215");
+        rsp.DataCenterID = 1;
+        answers.push_back(TTestPackage(row.answerTid, 0).Add(rsp).Add(CFTDZenqRspInfoField()));
+      }
+      return answers;
+    });
+    RecordingSpi spi;
+    engine_ = MakeEngine(dir_.Path() + "/", row.kind);
+    engine_->RegisterSpi(&spi);
+    engine_->RegisterFront(front_.Location().c_str());
+    engine_->Init();
+    ASSERT_TRUE(front_.WaitForConnections(++connections));
+    ASSERT_TRUE(spi.WaitForEvents(1));
+
+    ASSERT_EQ(0, RequestPath::Send(engine_, row.flow, kTidRequest, 2));
+    CFTDZenqReqUserLoginField login = LoginRecord();
+    ASSERT_EQ(0, (engine_->*row.login)(&login, 1));
+    EXPECT_EQ(FileOnceItReads(row.resumeRecord, "1,20261215,1\n"), "1,20261215,1\n");
+    CFtdcUserSubscriber* answers = engine_->GetSubscriber(row.series);
+    EXPECT_EQ(answers->GetReceivedCount(), 1);
+
+    ASSERT_EQ(0, RequestPath::Send(engine_, row.flow, kTidRequest, 3));
+    for (int i = 0; i < 1000 && answers->GetReceivedCount() < 2; ++i) poll(nullptr, 0, 5);
+    EXPECT_EQ(answers->GetReceivedCount(), 2);
+    Drop();
+    EXPECT_EQ(spi.Events(), std::vector<std::string>{row.connected});
+  }
+}
+
 // The front moves a count of another of its runs back to where its topic starts, and
 // replays the topic. Announced again after the replay on the same connection (a
 // subscription that asked 0 while the first announcement was on its way), the topic's
