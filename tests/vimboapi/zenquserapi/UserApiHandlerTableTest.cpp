@@ -83,6 +83,7 @@ class EngineHandlers : public ::testing::Test {
     engine_->RegisterFront(front_.Location().c_str());
     engine_->Init();
     ASSERT_TRUE(spi_.WaitForCalls(1));
+    ASSERT_TRUE(front_.WaitForLive(1));  // the front accepts on its own thread
     start_ = spi_.Count();
   }
   void TearDown() override { engine_->Release(); }

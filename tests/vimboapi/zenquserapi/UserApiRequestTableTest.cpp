@@ -89,6 +89,7 @@ class EngineRequestTable : public ::testing::Test {
     engine_->RegisterFront(front_.Location().c_str());
     engine_->Init();
     ASSERT_TRUE(spi_.WaitForCalls(1));
+    ASSERT_TRUE(front_.WaitForLive(1));  // the front accepts on its own thread
   }
 
   wuxtest::TempDir dir_;
