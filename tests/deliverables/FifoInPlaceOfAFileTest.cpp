@@ -137,11 +137,10 @@ TEST(TerminalInPlaceOfACountFile, RunStopsAsForAFifo) {
 }
 
 // A daemon (a process that leads its session without a controlling terminal) whose
-// resume record or log is a link to a terminal's slave: the record is never read from it
-// but is written to it, and the log is written to it; the terminal never becomes the
-// daemon's controlling terminal, whose hang-up would end it with SIGHUP. A count file
-// stops the run before anything could be asked of the process; its modes are the open
-// helper's concern.
+// resume record or log is a link to a terminal's slave: the terminal, opened to be
+// refused for reading or to be written, never becomes the daemon's controlling terminal,
+// whose hang-up would end it with SIGHUP. A count file on a terminal stops the process,
+// so its two opens are tried in the open helper's tests.
 TEST(TerminalInPlaceOfAFile, DaemonGainsNoControllingTerminal) {
   for (const TFifoCase& c : kCases) {
     if (c.stops) continue;
