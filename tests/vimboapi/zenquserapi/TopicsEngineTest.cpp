@@ -36,6 +36,11 @@ using topicstest::WriteAll;
 
 const uint32_t kTidUserLogin = 0x5001;
 const uint32_t kTidRspUserLogin = 0x5002;
+const uint32_t kTidQueryUserLogin = 0x503f;
+const uint32_t kTidRspQueryUserLogin = 0x5040;
+// A request of no catalogue meaning, answered as a test scripts it, and its answer.
+const uint32_t kTidQuery = 0x7001;
+const uint32_t kTidRspQuery = 0x7002;
 const uint32_t kTidSubMarketData = 0x5072;
 const uint32_t kTidUnSubMarketData = 0x5074;
 const uint16_t kFieldSymbol = 0x3700;
@@ -157,14 +162,36 @@ class TopicsEngine : public ::testing::Test {
     }
     return Disseminations(sent[2]);
   }
-  // Answers logins with a successful (or failing) response for day and data centre.
-  void AnswerLogin(const char* day, int dataCenter, int errorId = 0) {
+  // A login answer of tid for day and data centre, with the response information of
+  // errorId (0: a success).
+  static TTestPackage LoginAnswer(const char* day, int dataCenter, int errorId = 0,
+                                  uint32_t tid = kTidRspUserLogin) {
     CFTDZenqRspUserLoginField rsp;
     std::strcpy(rsp.TradingDay, day);
     rsp.DataCenterID = dataCenter;
     CFTDZenqRspInfoField info;
     info.ErrorID = errorId;
-    front_.Answer(kTidUserLogin, {TTestPackage(kTidRspUserLogin, 0).Add(rsp).Add(info)});
+    return TTestPackage(tid, 0).Add(rsp).Add(info);
+  }
+  // Answers logins with a successful (or failing) response for day and data centre.
+  void AnswerLogin(const char* day, int dataCenter, int errorId = 0) {
+    front_.Answer(kTidUserLogin, {LoginAnswer(day, dataCenter, errorId)});
+  }
+  // Replaces the engine with one of kind that reports to spi, and waits until it is the
+  // front's connection-th connection and has said so.
+  void MakeConnected(const char* kind, RecordingSpi* spi, int connection) {
+    Drop();
+    engine_ = MakeEngine(dir_.Path() + "/", kind);
+    engine_->RegisterSpi(spi);
+    engine_->RegisterFront(front_.Location().c_str());
+    engine_->Init();
+    ASSERT_TRUE(front_.WaitForConnections(connection));
+    ASSERT_TRUE(spi->WaitForEvents(1));
+  }
+  // The subscriber's count once it reaches count, else after about 5 s.
+  static int CountOnceItReaches(CFtdcUserSubscriber* subscriber, int count) {
+    for (int i = 0; i < 1000 && subscriber->GetReceivedCount() < count; ++i) poll(nullptr, 0, 5);
+    return subscriber->GetReceivedCount();
   }
 
   // Pushes order returns of the given local ids onto the front's topic of series.
@@ -495,11 +522,7 @@ TEST_F(TopicsEngine, SubscriptionBeforeTheLoginsAnswerJudgesCountsByTheDayTheLog
     front_.AnswerWith(kTidSubMarketData, [](const TReceivedPackage& request) {
       std::vector<TTestPackage> answers;
       if (request.chain != 'L') return answers;
-      CFTDZenqRspUserLoginField rsp;
-      std::strcpy(rsp.TradingDay, "20261215");
-      rsp.DataCenterID = 1;
-      CFTDZenqRspInfoField info;
-      answers.push_back(TTestPackage(kTidRspUserLogin, 0).Add(rsp).Add(info));
+      answers.push_back(LoginAnswer("20261215", 1));
       return answers;
     });
     Make();
@@ -529,38 +552,23 @@ TEST_F(TopicsEngine, SubscriptionBeforeTheLoginsAnswerJudgesCountsByTheDayTheLog
 // query login's answer (or by a number that the 16-bit cut makes 4), it keeps counting
 // them: the next answer comes without a gap, and the connection holds.
 TEST_F(TopicsEngine, QueryTopicSubscribedByNumberAfterTheLoginKeepsItsCount) {
-  const uint32_t kTidQueryUserLogin = 0x503f;
-  const uint32_t kTidRspQueryUserLogin = 0x5040;
-  const uint32_t kTidQuery = 0x7001;
-  const uint32_t kTidRspQuery = 0x7002;
-  CFTDZenqRspUserLoginField rsp;
-  std::strcpy(rsp.TradingDay, "20261215");
-  CFTDZenqRspInfoField info;
-  front_.Answer(kTidQueryUserLogin, {TTestPackage(kTidRspQueryUserLogin, 0).Add(rsp).Add(info)});
+  front_.Answer(kTidQueryUserLogin, {LoginAnswer("20261215", 0, 0, kTidRspQueryUserLogin)});
   front_.Answer(kTidQuery, {TTestPackage(kTidRspQuery, 4)});
   int connections = 0;
   for (unsigned topic : {4u, 65540u}) {
     SCOPED_TRACE(topic);
-    Drop();
     RecordingSpi spi;
-    engine_ = MakeEngine(dir_.Path() + "/", "QryApi");
-    engine_->RegisterSpi(&spi);
-    engine_->RegisterFront(front_.Location().c_str());
-    engine_->Init();
-    ASSERT_TRUE(front_.WaitForConnections(++connections));
-    ASSERT_TRUE(spi.WaitForEvents(1));
+    ASSERT_NO_FATAL_FAILURE(MakeConnected("QryApi", &spi, ++connections));
     CFTDZenqReqUserLoginField login = LoginRecord();
     ASSERT_EQ(0, engine_->ReqQueryUserLogin(&login, 1));
     ASSERT_EQ(0, RequestPath::Send(engine_, Flow::Query, kTidQuery, 2));
     CFtdcUserSubscriber* answers = engine_->GetSubscriber(4);
-    for (int i = 0; i < 1000 && answers->GetReceivedCount() < 1; ++i) poll(nullptr, 0, 5);
-    ASSERT_EQ(answers->GetReceivedCount(), 1);
+    ASSERT_EQ(CountOnceItReaches(answers, 1), 1);
 
     engine_->SubscribeTopic(topic, 1);
     EXPECT_EQ(answers->GetReceivedCount(), 1);
     ASSERT_EQ(0, RequestPath::Send(engine_, Flow::Query, kTidQuery, 3));
-    for (int i = 0; i < 1000 && answers->GetReceivedCount() < 2; ++i) poll(nullptr, 0, 5);
-    EXPECT_EQ(answers->GetReceivedCount(), 2);
+    EXPECT_EQ(CountOnceItReaches(answers, 2), 2);
     Drop();
     EXPECT_EQ(spi.Events(), std::vector<std::string>{"qry-connected"});
   }
@@ -584,45 +592,32 @@ TEST_F(TopicsEngine, AnswerBeforeTheLoginsAnswerKeepsItsRequestTopicsCount) {
   } rows[] = {
       {"TraderApi", Flow::Dialog, 1, kTidRspUserLogin, &CFtdcUserApiImplBase::ReqUserLogin, "TraderApiresume.con",
        "connected"},
-      {"QryApi", Flow::Query, 4, 0x5040, &CFtdcUserApiImplBase::ReqQueryUserLogin, "QryApiresume.con",
+      {"QryApi", Flow::Query, 4, kTidRspQueryUserLogin, &CFtdcUserApiImplBase::ReqQueryUserLogin, "QryApiresume.con",
        "qry-connected"},
   };
-  const uint32_t kTidRequest = 0x7001;
   int connections = 0;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.kind);
-    Drop();
     front_.ClearScript();
     // The first request's answer comes first, then the login's; the login itself is not
     // answered, whenever it arrives.
-    front_.AnswerWith(kTidRequest, [&row](const TReceivedPackage& request) {
-      std::vector<TTestPackage> answers{TTestPackage(kTidRequest + 1, row.series)};
-      if (request.requestId == 2) {
-        CFTDZenqRspUserLoginField rsp;
-        std::strcpy(rsp.TradingDay, "20261215");
-        rsp.DataCenterID = 1;
-        answers.push_back(TTestPackage(row.answerTid, 0).Add(rsp).Add(CFTDZenqRspInfoField()));
-      }
+    front_.AnswerWith(kTidQuery, [&row](const TReceivedPackage& request) {
+      std::vector<TTestPackage> answers{TTestPackage(kTidRspQuery, row.series)};
+      if (request.requestId == 2) answers.push_back(LoginAnswer("20261215", 1, 0, row.answerTid));
       return answers;
     });
     RecordingSpi spi;
-    engine_ = MakeEngine(dir_.Path() + "/", row.kind);
-    engine_->RegisterSpi(&spi);
-    engine_->RegisterFront(front_.Location().c_str());
-    engine_->Init();
-    ASSERT_TRUE(front_.WaitForConnections(++connections));
-    ASSERT_TRUE(spi.WaitForEvents(1));
+    ASSERT_NO_FATAL_FAILURE(MakeConnected(row.kind, &spi, ++connections));
 
-    ASSERT_EQ(0, RequestPath::Send(engine_, row.flow, kTidRequest, 2));
+    ASSERT_EQ(0, RequestPath::Send(engine_, row.flow, kTidQuery, 2));
     CFTDZenqReqUserLoginField login = LoginRecord();
     ASSERT_EQ(0, (engine_->*row.login)(&login, 1));
     EXPECT_EQ(FileOnceItReads(row.resumeRecord, "1,20261215,1\n"), "1,20261215,1\n");
     CFtdcUserSubscriber* answers = engine_->GetSubscriber(row.series);
     EXPECT_EQ(answers->GetReceivedCount(), 1);
 
-    ASSERT_EQ(0, RequestPath::Send(engine_, row.flow, kTidRequest, 3));
-    for (int i = 0; i < 1000 && answers->GetReceivedCount() < 2; ++i) poll(nullptr, 0, 5);
-    EXPECT_EQ(answers->GetReceivedCount(), 2);
+    ASSERT_EQ(0, RequestPath::Send(engine_, row.flow, kTidQuery, 3));
+    EXPECT_EQ(CountOnceItReaches(answers, 2), 2);
     Drop();
     EXPECT_EQ(spi.Events(), std::vector<std::string>{row.connected});
   }
